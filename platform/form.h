@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class QMenuBar;
+
+namespace platform {
+
+class FormWindow;
+class CommandButton;
+
+enum class BorderStyle { FixedSingle, Sizable, FixedToolWindow };
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// One window of the program. Subclasses build their controls in the
+// constructor (as members) and override the three life-cycle handlers.
+// A form is created unseen; FormHandle runs Load right after construction.
+class Form {
+ public:
+  explicit Form(const QString& name);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // Life-cycle handlers. Unload runs from Unload() and from the close box;
+  // destruction never runs a handler, so ending the program runs none.
+  virtual void Load() {}
+  virtual void Resize() {}
+  virtual void Unload() {}
+
+  // Design.
+  void SetCaption(const QString& caption);
+  QString Caption() const;
+  void SetClientSize(int widthTwips, int heightTwips);
+  void SetBorderStyle(BorderStyle style);
+  void SetMinButton(bool on);
+  void SetMaxButton(bool on);
+  void SetShowInTaskbar(bool on);
+  void SetIcon(const QIcon& icon);
+  void SetBackColor(const QColor& color);
+  QMenuBar* MenuBar();  // created on first use, above the client area
+
+  // Outer place and size in twips (frame included where the window has one).
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void Move(int left, int top);
+  void Move(int left, int top, int width, int height);
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  int ClientWidth() const;   // twips
+  int ClientHeight() const;  // twips
+
+  // Window state; setting it from code raises Resize at once.
+  WindowState State() const;
+  void SetWindowState(WindowState state);
+
+  bool Visible() const;
+  void Show();       // without modality: returns at once
+  void ShowModal();  // returns when the window is hidden or unloaded
+  void Hide();       // stays loaded
+  // Runs the Unload handler, hides the window and releases it: the handle
+  // that created it loads a fresh one at the next touch. Safe to call from
+  // inside one of the form's own handlers (destruction is deferred).
+  void UnloadForm();
+  bool IsUnloaded() const { return unloaded_; }
+
+  // The button that Enter clicks wherever the focus is in this window.
+  void SetDefaultButton(CommandButton* button);
+
+  QWidget* Window() const;   // the top-level widget
+  QWidget* Client() const;   // the client area controls are placed on
+  const QString& Name() const { return name_; }
+
+  // Called by FormHandle: what to do when the form is unloaded.
+  void SetReleaseCallback(std::function<void()> release) { release_ = std::move(release); }
+
+ private:
+  friend class FormWindow;
+  void RaiseResize();
+  void OnCloseBox();
+  void OnStateChangedByUser(WindowState state);
+
+  QString name_;
+  FormWindow* window_ = nullptr;
+  QWidget* client_ = nullptr;
+  WindowState state_ = WindowState::Normal;
+  CommandButton* defaultButton_ = nullptr;
+  std::function<void()> release_;
+  bool unloaded_ = false;
+  bool modalRunning_ = false;
+};
+
+// Loads its form on first touch: the form is constructed unseen and its
+// Load handler runs. After the form unloads, the next touch loads a new one.
+template <class F>
+class FormHandle {
+ public:
+  using Factory = std::function<std::unique_ptr<F>()>;
+  explicit FormHandle(Factory factory) : factory_(std::move(factory)) {}
+
+  F& operator*() { return Get(); }
+  F* operator->() { return &Get(); }
+  bool IsLoaded() const { return form_ != nullptr; }
+  // Unloads the form if it is loaded; otherwise does nothing.
+  void Unload() {
+    if (form_) form_->UnloadForm();
+  }
+
+ private:
+  F& Get() {
+    if (!form_) {
+      form_ = factory_();
+      F* raw = form_.get();
+      raw->SetReleaseCallback([this, raw] { Release(raw); });
+      raw->Load();
+    }
+    return *form_;
+  }
+  void Release(F* raw);  // defined in form_handle_release (deferred delete)
+
+  Factory factory_;
+  std::unique_ptr<F> form_;
+};
+
+// Destroys a released form once the running event handlers have returned.
+void DeferDelete(std::unique_ptr<Form> form);
+
+template <class F>
+void FormHandle<F>::Release(F* raw) {
+  if (form_.get() == raw) DeferDelete(std::unique_ptr<Form>(form_.release()));
+}
+
+// Moves the form so that it stands in the middle of the screen.
+void CenterOnScreen(Form& form);
+
+// Screen size in twips.
+int ScreenWidth();
+int ScreenHeight();
+
+}  // namespace platform
