@@ -1,0 +1,36 @@
+#pragma once
+// Whole-file reads and writes that never leave a file half done: a read
+// takes a regular file of one exact length or nothing, and never creates,
+// truncates or waits on anything; a write replaces the target in one rename.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace record {
+
+struct ExactRead {
+  enum class Outcome { Read, WrongLength, CannotOpen } outcome;
+  std::string bytes;   // the file's bytes when Read
+  std::string reason;  // the system's reason when CannotOpen
+};
+
+// Reads the file at path when it is a regular file of exactly length bytes.
+// Anything else that can be opened (a folder, a FIFO, a device) or cannot be
+// opened at all is CannotOpen; a regular file of another length, also one
+// that changes length while it is read, is WrongLength.
+ExactRead ReadExactLength(const std::string& path, size_t length);
+
+struct WriteResult {
+  bool ok;
+  std::string reason;  // the system's reason when not ok
+};
+
+// Makes the file at path hold exactly bytes: writes a temporary file in the
+// same folder, flushes it to disk and renames it over the target. On failure
+// the target is as it was and no temporary file is left. An existing target
+// keeps its permission bits (and its owner, where allowed); a symbolic link
+// keeps pointing at the file it named.
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes);
+
+}  // namespace record
