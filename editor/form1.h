@@ -17,7 +17,8 @@ namespace editor {
 // and shows every field of it in a control.
 class Form1 : public platform::Form {
  public:
-  Form1();
+  // The command line is the program's, or a test's.
+  explicit Form1(QString commandLine = platform::CommandLine());
   ~Form1() override;
 
   void Load() override;
@@ -154,6 +155,7 @@ class Form1 : public platform::Form {
   // Binds the menus, the toolbar and the "?" buttons (commands.cpp).
   void BindCommands();
 
+  QString commandLine_;
   std::map<std::string, platform::Control*> controls_;
   std::map<std::string, std::unique_ptr<platform::Label>> labels_;
 };

@@ -13,7 +13,7 @@ using platform::ComboBox;
 using platform::TextBox;
 using Style = platform::ComboBox::Style;
 
-Form1::Form1()
+Form1::Form1(QString commandLine)
     : platform::Form("Form1"),
       Image1(*this, "Image1"),
       Toolbar1(*this, "Toolbar1"),
@@ -88,7 +88,8 @@ Form1::Form1()
       mnuHelp(mnuQust.AddItem("mnuHelp", "&Help   F1")),
       mnuUpdate(mnuQust.AddItem("mnuUpdate", "Check for &Update")),
       mnuSep2(mnuQust.AddItem("mnuSep2", "-")),
-      mnuAbout(mnuQust.AddItem("mnuAbout", "&About")) {
+      mnuAbout(mnuQust.AddItem("mnuAbout", "&About")),
+      commandLine_(std::move(commandLine)) {
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &Image1, &Toolbar1, &picGraphic, &Frame_Req, &Frame_Bonus,
            &Text_ControlCode1, &Text_ControlCode2, &Combo_ItemUse, &Check_Ident,

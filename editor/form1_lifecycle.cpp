@@ -9,7 +9,7 @@ namespace editor {
 
 void Form1::Load() {
   platform::CenterOnScreen(*this);
-  const QString commandLine = platform::CommandLine();
+  const QString& commandLine = commandLine_;
   if (commandLine.isEmpty()) {
     ItemHex = record::ItemHex();
     ShowItem();
