@@ -46,9 +46,20 @@ void ComboBox::Setup() {
 
 QComboBox* ComboBox::Combo() const { return static_cast<QComboBox*>(Widget()); }
 
-void ComboBox::AddItem(const QString& entry) { Combo()->addItem(entry); }
+void ComboBox::AddItem(const QString& entry) { AddItems(QStringList{entry}); }
 
-void ComboBox::AddItems(const QStringList& entries) { Combo()->addItems(entries); }
+void ComboBox::AddItems(const QStringList& entries) {
+  QComboBox* combo = Combo();
+  const bool noChoice = combo->currentIndex() < 0;
+  const QString text = combo->currentText();
+  combo->addItems(entries);
+  // Qt chooses the first entry of a list that had none; here a list has no
+  // choice until one is made, and its text stays as it was.
+  if (noChoice) {
+    combo->setCurrentIndex(-1);
+    if (combo->lineEdit()) combo->lineEdit()->setText(text);
+  }
+}
 
 void ComboBox::Clear() {
   QComboBox* combo = Combo();

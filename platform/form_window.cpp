@@ -49,12 +49,18 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   // Enter that no control took (a label, the bare client area) still
   // clicks the default button.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && form_->DefaultButton() && !detail::HandlersStopped()) {
-    form_->DefaultButton()->DoClick();
+  if (enter && !detail::HandlersStopped() && ClickDefaultButton(*form_)) {
     event->accept();
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+bool ClickDefaultButton(Form& form) {
+  CommandButton* button = form.DefaultButton();
+  if (!button || !button->Widget() || !button->Widget()->isEnabled()) return false;
+  button->DoClick();
+  return true;
 }
 
 Form* FormOf(const QWidget* widget) {

@@ -26,6 +26,10 @@ class FormWindow : public QMainWindow {
   Form* form_;
 };
 
+// Clicks the form's default button for Enter; false when it has none that
+// is enabled.
+bool ClickDefaultButton(Form& form);
+
 // The form whose window holds this widget, or null.
 Form* FormOf(const QWidget* widget);
 

@@ -72,12 +72,7 @@ bool KeyRouter::OnKeyPress(QWidget* receiver, QKeyEvent* event) {
     control->ClickForEnter();
     return true;
   }
-  CommandButton* button = control->OwnerForm().DefaultButton();
-  if (button && button->Widget() && button->Widget()->isEnabled()) {
-    button->DoClick();
-    return true;
-  }
-  return false;
+  return ClickDefaultButton(control->OwnerForm());
 }
 
 bool KeyRouter::OnShortcutOverride(QWidget* receiver, QKeyEvent* event) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -48,8 +49,17 @@ void PressKeyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void ClickMouse(Control& control) { ClickMouse(control.Widget()); }
 
+// Through the widget's window, as the window system delivers a click: so a
+// window blocked by a modal one takes no click either.
 void ClickMouse(QWidget* widget) {
-  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+  QWidget* window = widget->window();
+  QWindow* handle = window->windowHandle();
+  if (!handle) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    return;
+  }
+  const QPoint at = widget->mapTo(window, widget->rect().center());
+  QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void ProcessEvents() { QApplication::processEvents(); }
