@@ -150,6 +150,11 @@ class Form1 : public platform::Form {
   void FillLists();
   void SetTabOrder();
   void Text_TempEar_Change();
+  // The caption follows the name boxes and "Identified" (window_caption.cpp).
+  void BindWindowCaptionRule();
+  // Run by every change of the identified name, before the caption rule
+  // (easter_egg.cpp).
+  void EasterEggCheck();
   // Binds the handler families of the field controls (field_bindings.cpp).
   void BindFieldHandlers();
   // Binds the menus, the toolbar and the "?" buttons (commands.cpp).

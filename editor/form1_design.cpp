@@ -114,6 +114,7 @@ Form1::Form1(QString commandLine)
   SetTabOrder();
   Text_TempEar.Change = [this] { Text_TempEar_Change(); };
   Combo_Graphic.Click = [this] { DrawItemPreview(); };
+  BindWindowCaptionRule();
   BindFieldHandlers();
   BindCommands();
 }
