@@ -17,7 +17,7 @@ inline constexpr uint32_t Blue = 0x2858E8, LightBlue = 0x6AAEFF, SteelBlue = 0x7
                           Sapphire = 0x2040E0;
 inline constexpr uint32_t Green = 0x34B844, DarkGreen = 0x1E6A2A, Teal = 0x28A8A0, Purple = 0x9A34D0,
                           Violet = 0xB060F0;
-inline constexpr uint32_t Ebony = 0x3A3640, Charcoal = 0x3C3C44, White = 0xF0F0EC, Cloth = 0xC8B890,
+inline constexpr uint32_t Ebony = 0x58525F, Charcoal = 0x3C3C44, White = 0xF0F0EC, Cloth = 0xC8B890,
                           Grey = 0x9A9A9A, Spectral = 0xC8F4FF;
 
 }  // namespace draw::colour

@@ -34,7 +34,7 @@ void Skull(QPainter& p, const SkullStyle& s) {
   QPainterPath head;
   head.addEllipse(QPointF(16, 14), 10.5, 10);
   head.addRoundedRect(QRectF(10, 19, 12, 11.5), 3, 3);
-  Fill(p, head.simplified(), Ball(s.bone, QPointF(16, 14), 14), kOutline, 1.1);
+  Fill(p, Union(head), Ball(s.bone, QPointF(16, 14), 14), kOutline, 1.1);
   p.setPen(Qt::NoPen);
   for (int side : {-1, 1}) {
     const QPointF eye(16 + side * 4.6, 15.5);
@@ -45,9 +45,10 @@ void Skull(QPainter& p, const SkullStyle& s) {
   }
   p.setBrush(QColor(25, 15, 10));
   p.drawPolygon(QPolygonF({QPointF(16, 19.5), QPointF(14.4, 23), QPointF(17.6, 23)}));
-  p.setPen(QPen(QColor(60, 45, 35), 1.0));
-  p.drawLine(QPointF(11.5, 26), QPointF(20.5, 26));
-  for (double x = 12.5; x < 20.5; x += 2) p.drawLine(QPointF(x, 24.5), QPointF(x, 29.5));
+  // Teeth: a gap between the jaws and a few dividing lines.
+  p.setPen(QPen(QColor(90, 75, 60), 1.0));
+  p.drawLine(QPointF(11.5, 26.5), QPointF(20.5, 26.5));
+  for (double x = 13.5; x < 19; x += 2.5) p.drawLine(QPointF(x, 24.8), QPointF(x, 29.5));
 }
 
 void EditorSkull(QPainter& p) { Skull(p, kEditorSkull); }
@@ -65,8 +66,9 @@ void Door(QPainter& p) {
 }
 
 void Ear(QPainter& p) {
-  const Item ear{Kind::Ear, colour::Skin, 0, 0, ear::Right};
-  PaintEar(p, QSizeF(16, 16), ear);
+  const Item ear{Kind::Ear, 0xD08868, 0, 0, ear::Right};
+  p.translate(-1.5, -1);
+  PaintEar(p, QSizeF(18, 18), ear);
 }
 
 void Book(QPainter& p) {

@@ -38,8 +38,8 @@ const std::array<Item, 168> kItems{{
     {K::Orb, Red, 0, 0, puzzle::Plain},                              // 1A Red Golbe
     {K::Cube, Sapphire, 0, 0, puzzle::Plain},                        // 1B Blue Sapphire Cube
     {K::Pyramid, Orange, 0, 0, puzzle::Plain},                       // 1C Orange Pyramid
-    {K::Vial, 0x241C2C, 0, 0, vial::Thin},                           // 1D Thin Black Vial
-    {K::Vial, 0x241C2C, 0, 0, vial::Large},                          // 1E Large Black Vial
+    {K::Vial, 0x403452, 0, 0, vial::Thin},                           // 1D Thin Black Vial
+    {K::Vial, 0x403452, 0, 0, vial::Large},                          // 1E Large Black Vial
     {K::Elixir, Gold, Gold, 0, 0},                                   // 1F Elixir of Vitality
     {K::Potion, Red, 0, 0, potion::Part},                            // 20 Potion of Healing
     {K::Potion, Violet, 0, 0, potion::Full},                         // 21 Potion of Full Rejuvanation
@@ -108,7 +108,7 @@ const std::array<Item, 168> kItems{{
     {K::Map, Parchment, 0x604020, Red, 0},                                    // 60 Map/Diagram
     {K::Book, 0x6A3A1A, Gold, Ruby, book::Tome},                              // 61 Tome of Knowledge
     {K::Helm, Brass, Red, 0, helm::Roman},                                    // 62 Roman Legion Helm
-    {K::Helm, 0x303038, Gold, Red, helm::Samurai},                            // 63 Samurai Helm
+    {K::Helm, 0x4A4A5A, Gold, Red, helm::Samurai},                            // 63 Samurai Helm
     {K::Shield, Navy, Silver, Yellow, shield::Heater | shield::Lightning},    // 64 Great Shield of Lightning
     {K::Axe, Steel, Wood, 0, axe::Double},                                    // 65 Double Bladed Axe
     {K::Bow, Wood, 0, 0, bow::Simple},                                        // 66 Bow
@@ -124,7 +124,7 @@ const std::array<Item, 168> kItems{{
     {K::Axe, Steel, Wood, 0, axe::Hatchet},                                   // 70 Throwing Axe
     {K::Shield, 0x2050A0, Silver, Gold, shield::Kite | shield::None},         // 71 Kite Shield
     {K::Armour, Iron, DarkLeather, 0, armour::Chain | armour::Sleeves},       // 72 Chain Mail
-    {K::Shield, Wood, Iron, 0, shield::Thick | shield::Boss},                 // 73 Thick Shield
+    {K::Shield, DarkWood, Iron, 0, shield::Thick | shield::Boss},                 // 73 Thick Shield
     {K::Shield, 0x404048, Iron, Bone, shield::Heater | shield::Grin},         // 74 Grinning Death Shield
     {K::Shield, DarkRed, DarkIron, Orange, shield::Kite | shield::Devil},     // 75 Devil's Shield
     {K::Bow, LightWood, 0, 0, bow::Long},                                     // 76 Hunter's Bow

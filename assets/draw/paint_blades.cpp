@@ -103,10 +103,10 @@ void PaintSword(QPainter& p, QSizeF cell, const Item& it) {
   FillRect(p, QRectF(-1.6, gripEnd, 3.2, -4 - gripEnd), Metal(grip, QPointF(-1.6, 0), QPointF(1.6, 0)), grip, 0.5);
   for (double y = -5.5; y > gripEnd; y -= 2) Line(p, QPointF(-1.6, y), QPointF(1.6, y - 0.8), grip.darker(170), 0.6);
 
-  double width = 2.2, curve = 0;
+  double width = 2.5, curve = 0;
   switch (shape) {
-    case blade::Broad: width = 3.3; break;
-    case blade::Jagged: width = 2.4; break;
+    case blade::Broad: width = 3.6; break;
+    case blade::Jagged: width = 2.3; break;
     case blade::Curved: width = 2.3; curve = Wide(cell) ? 5.0 : 4.0; break;
     case blade::Wavy: width = 2.3; break;
     case blade::Leaf: width = 2.4; break;
@@ -126,7 +126,7 @@ void PaintSword(QPainter& p, QSizeF cell, const Item& it) {
   auto ripple = [&](double t) {
     const double along = t * (base - tip);
     if (t > 0.9) return 0.0;
-    if (shape == blade::Jagged) return std::fmod(along, 3.2) < 1.6 ? std::fmod(along, 1.6) * 0.7 : 0.0;
+    if (shape == blade::Jagged) return std::fmod(along, 4.0) * 0.45;
     if (shape == blade::Wavy) return 0.9 * std::sin(along * 0.9);
     return 0.0;
   };
@@ -156,13 +156,14 @@ void PaintSword(QPainter& p, QSizeF cell, const Item& it) {
 
 void PaintAxe(QPainter& p, QSizeF cell, const Item& it) {
   const int style = it.detail;
-  const double length = EnterAxis(p, cell, style == axe::Double ? 0.0 : 0.42, 14);
+  const bool twoSided = style == axe::Double;
+  const double length = EnterAxis(p, cell, twoSided ? 0.0 : 0.25, 14, twoSided ? 0 : 7);
   const QColor steel = Rgb(it.main);
   const QColor wood = Rgb(it.second, colour::Wood);
   const double top = -length;
   const bool small = style == axe::Hatchet;
   Shaft(p, 0, top + 2, small ? 1.7 : 2.0, wood);
-  const double yh = top + (small ? 10 : 15);
+  const double yh = top + (small ? 11 : style == axe::Crescent ? 21 : 17);
   const QBrush metal = Metal(steel, QPointF(-22, yh - 10), QPointF(2, yh + 10));
   const QColor edge = steel.lighter(170);
   auto edgeLine = [&](const QPainterPath& curve) {
@@ -277,8 +278,8 @@ void PaintSpear(QPainter& p, QSizeF cell, const Item& it) {
   const QColor steel = Rgb(it.main);
   const QColor wood = Rgb(it.second, colour::Wood);
   const double top = -length;
-  Shaft(p, 0, top + 14, 1.7, wood);
-  const QBrush metal = Metal(steel, QPointF(-5, top), QPointF(5, top + 10));
+  Shaft(p, 0, top + 18, 1.8, wood);
+  const QBrush metal = Metal(steel, QPointF(-6, top), QPointF(6, top + 12));
   if (reaper) {
     QPainterPath scythe;
     scythe.moveTo(0, top + 8);
@@ -293,16 +294,16 @@ void PaintSpear(QPainter& p, QSizeF cell, const Item& it) {
     p.setPen(QPen(steel.lighter(170), 0.9));
     p.drawPath(edge);
   } else {
-    Fill(p, Horn(QPointF(-1, top + 14), QPointF(-8, top + 13), QPointF(-8, top + 5), 3.5), metal, steel, 0.6);
+    Fill(p, Horn(QPointF(-1, top + 19), QPointF(-11, top + 18), QPointF(-10, top + 7), 4.5), metal, steel, 0.6);
   }
   QPainterPath head;
   head.moveTo(0, top);
-  head.quadTo(4.5, top + 7, 2, top + 15);
-  head.lineTo(-2, top + 15);
-  head.quadTo(-4.5, top + 7, 0, top);
+  head.quadTo(6.5, top + 9, 2.2, top + 19);
+  head.lineTo(-2.2, top + 19);
+  head.quadTo(-6.5, top + 9, 0, top);
   Fill(p, head, metal, steel, 0.6);
-  Line(p, QPointF(0, top + 3), QPointF(0, top + 13), steel.darker(150), 0.7);
-  FillRect(p, QRectF(-2.2, top + 14, 4.4, 4), steel.darker(130), steel, 0.5);
+  Line(p, QPointF(0, top + 3), QPointF(0, top + 17), steel.darker(150), 0.8);
+  FillRect(p, QRectF(-2.4, top + 18, 4.8, 4.5), steel.darker(130), steel, 0.5);
 }
 
 }  // namespace draw

@@ -84,7 +84,7 @@ void PaintClub(QPainter& p, QSizeF cell, const Item& it) {
         bone.addEllipse(QPointF(-3, y), 3.6, 3.6);
         bone.addEllipse(QPointF(3, y), 3.6, 3.6);
       }
-      Fill(p, bone.simplified(), Metal(c, QPointF(-6, 0), QPointF(6, 0)), c, 0.7);
+      Fill(p, Union(bone), Metal(c, QPointF(-6, 0), QPointF(6, 0)), c, 0.7);
       break;
     }
     case club::Board: {
@@ -167,7 +167,7 @@ void PaintHammer(QPainter& p, QSizeF cell, const Item& it) {
   head.addRect(QRectF(-half, top + 1.2, 2.5, height - 2.4));
   if (maul) head.addRect(QRectF(half - 2.5, top + 1.2, 2.5, height - 2.4));
   else head.addPath(Polygon({{half - 2.5, top + 2}, {half + 3, top + height * 0.5}, {half - 2.5, top + height - 2}}));
-  Fill(p, head.simplified(), metal, iron, 0.7);
+  Fill(p, Union(head), metal, iron, 0.7);
   Line(p, QPointF(-half + 3, top + 1.5), QPointF(half - 3, top + 1.5), iron.lighter(170), 0.8);
   FillRect(p, QRectF(-3, top + height, 6, 3), iron.darker(130), iron, 0.5);
 }
@@ -215,13 +215,13 @@ void PaintStaff(QPainter& p, QSizeF cell, const Item& it) {
       break;
     }
     case staff::Skull:
-      SmallSkull(p, QPointF(0, top + 7.5), 15, head);
+      Fill(p, Horn(QPointF(-4.5, top + 8), QPointF(-11, top + 6), QPointF(-9, top + 0.5), 3), head, head, 0.4);
+      Fill(p, Horn(QPointF(4.5, top + 8), QPointF(11, top + 6), QPointF(9, top + 0.5), 3), head, head, 0.4);
+      SmallSkull(p, QPointF(0, top + 11), 20, head);
       p.setPen(Qt::NoPen);
       p.setBrush(extra);
-      p.drawEllipse(QPointF(-1.9, top + 7.0), 0.9, 0.9);
-      p.drawEllipse(QPointF(1.9, top + 7.0), 0.9, 0.9);
-      Fill(p, Horn(QPointF(-3.5, top + 4), QPointF(-8, top + 2), QPointF(-7, top - 1.5 + 2), 2.2), head, head, 0.4);
-      Fill(p, Horn(QPointF(3.5, top + 4), QPointF(8, top + 2), QPointF(7, top - 1.5 + 2), 2.2), head, head, 0.4);
+      p.drawEllipse(QPointF(-2.5, top + 10.3), 1.2, 1.2);
+      p.drawEllipse(QPointF(2.5, top + 10.3), 1.2, 1.2);
       break;
   }
 }

@@ -13,8 +13,8 @@ struct Cubic { QPointF a, b, c, d; };
 
 // The centre line of each bow style in a 56x84 cell, from the top tip down.
 const std::vector<Cubic>& Curve(int style) {
-  static const std::vector<Cubic> kSimple{{{38, 3}, {8, 14}, {8, 70}, {38, 81}}};
-  static const std::vector<Cubic> kLong{{{36, 2}, {4, 18}, {4, 66}, {36, 82}}};
+  static const std::vector<Cubic> kSimple{{{42, 3}, {10, 14}, {10, 70}, {42, 81}}};
+  static const std::vector<Cubic> kLong{{{42, 2}, {8, 18}, {8, 66}, {42, 82}}};
   static const std::vector<Cubic> kRecurve{{{47, 4}, {38, 2}, {34, 8}, {27, 16}},
                                            {{27, 16}, {11, 32}, {11, 52}, {27, 68}},
                                            {{27, 68}, {34, 76}, {38, 82}, {47, 80}}};
@@ -63,7 +63,7 @@ void PaintBow(QPainter& p, QSizeF cell, const Item& it) {
   const int style = it.detail;
   const QColor wood = Rgb(it.main);
   const std::vector<QPointF> pts = Sample(Curve(style));
-  const double width = style == bow::Stone ? 7.5 : style == bow::Long ? 4.0 : 5.0;
+  const double width = style == bow::Stone ? 8.0 : style == bow::Long ? 5.0 : 6.0;
   Line(p, pts.front(), pts.back(), QColor(225, 225, 215), 0.8);
   const QPainterPath limb = Limb(pts, width);
   Fill(p, limb, Metal(wood, QPointF(4, 40), QPointF(30, 44)), wood, 0.7);
@@ -94,12 +94,15 @@ void PaintBow(QPainter& p, QSizeF cell, const Item& it) {
       for (size_t i = 10; i + 10 < pts.size(); i += 9) p.drawLine(pts[i] + QPointF(-2, -1), pts[i] + QPointF(2, 1.5));
       break;
     case bow::Wind:
+      // Gusts blowing past the bow.
       p.setBrush(Qt::NoBrush);
-      p.setPen(QPen(QColor(140, 200, 255), 0.9));
       for (int i = 0; i < 3; ++i) {
-        const QPointF c(6 + i * 2, 20 + i * 22);
-        p.drawArc(QRectF(c.x() - 4, c.y() - 3, 8, 6), 30 * 16, 260 * 16);
-        p.drawLine(c + QPointF(3.5, 2), c + QPointF(12, 2));
+        const double y = 22 + i * 20;
+        QPainterPath gust;
+        gust.moveTo(2, y);
+        gust.cubicTo(10, y - 5, 18, y + 5, 30, y);
+        p.setPen(QPen(QColor(150, 210, 255, 220), 1.1));
+        p.drawPath(gust);
       }
       break;
     case bow::Composite: {

@@ -45,7 +45,7 @@ void PaintPotion(QPainter& p, QSizeF cell, const Item& it) {
   QPainterPath body;
   body.addEllipse(centre, r, r);
   body.addRect(QRectF(14 - neckW / 2, neckTop, neckW, centre.y() - neckTop));
-  body = body.simplified();
+  body = Union(body);
   Glass(p, body, Ball(c, centre, r * 1.1), full ? neckTop + 3 : centre.y() - r * 0.25);
   FillRect(p, QRectF(14 - neckW / 2 - 1.2, neckTop - 0.6, neckW + 2.4, 1.8), QColor(190, 210, 225), kGlassEdge, 0);
   Cork(p, QRectF(14 - neckW / 2 + 0.5, neckTop - 3.4, neckW - 1, 3));
@@ -79,7 +79,7 @@ void PaintVial(QPainter& p, QSizeF cell, const Item& it) {
   QPainterPath body;
   body.addRoundedRect(QRectF(14 - halfW, top, halfW * 2, 26 - top), halfW * 0.95, halfW * 0.95);
   body.addRect(QRectF(14 - halfW, top, halfW * 2, halfW));
-  body = body.simplified();
+  body = Union(body);
   QBrush liquid;
   if (it.detail & vial::Rainbow) {
     QLinearGradient g(0, top + 2, 0, 26);

@@ -100,7 +100,7 @@ void PaintHelm(QPainter& p, QSizeF cell, const Item& it) {
       }
       Fill(p, Dome(11, 45, 9, 37), domeBrush, iron, 0.8);
       for (int side : {-1, 1}) {
-        Fill(p, Horn(QPointF(28 + side * 2, 30), QPointF(28 + side * 14, 22), QPointF(28 + side * 17, 3), 4), Metal(trim, QPointF(20, 0), QPointF(36, 0)), trim, 0.5);
+        Fill(p, Horn(QPointF(28 + side * 2, 30), QPointF(28 + side * 9, 16), QPointF(28 + side * 18, 2), 4.5), Metal(trim, QPointF(20, 0), QPointF(36, 0)), trim, 0.5);
       }
       Jewel(p, QPointF(28, 30), 3.5, trim);
       return;

@@ -34,7 +34,9 @@ QBrush Ball(const QColor& c, QPointF centre, double radius) {
 void Fill(QPainter& p, const QPainterPath& path, const QBrush& brush, const QColor& base, double edge) {
   p.setBrush(brush);
   if (edge > 0) {
-    p.setPen(QPen(base.darker(230), edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // A dark thing's edge is drawn lighter, or it would vanish on black.
+    const QColor line = base.lightness() < 80 ? base.lighter(260) : base.darker(230);
+    p.setPen(QPen(line, edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   } else {
     p.setPen(Qt::NoPen);
   }
@@ -57,6 +59,11 @@ void FillEllipse(QPainter& p, QPointF centre, double rx, double ry, const QBrush
 void Line(QPainter& p, QPointF a, QPointF b, const QColor& c, double width) {
   p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawLine(a, b);
+}
+
+QPainterPath Union(QPainterPath path) {
+  path.setFillRule(Qt::WindingFill);
+  return path.simplified();
 }
 
 QPainterPath Polygon(std::initializer_list<QPointF> points) {
@@ -84,11 +91,11 @@ QPainterPath Horn(QPointF root, QPointF bend, QPointF tip, double rootWidth) {
   return path;
 }
 
-double EnterAxis(QPainter& p, QSizeF cell, double tilt, double room) {
+double EnterAxis(QPainter& p, QSizeF cell, double tilt, double room, double shift) {
   const double w = cell.width(), h = cell.height();
   const double reach = std::max(0.0, w / 2 - room) * tilt;
-  const QPointF butt(w / 2 - reach, h - 1.5);
-  const QPointF tip(w / 2 + reach, 1.5);
+  const QPointF butt(w / 2 - reach + shift, h - 1.5);
+  const QPointF tip(w / 2 + reach + shift, 1.5);
   const QPointF d = tip - butt;
   p.translate(butt);
   p.rotate(std::atan2(d.x(), -d.y()) * 180.0 / M_PI);
@@ -100,7 +107,7 @@ void SmallSkull(QPainter& p, QPointF c, double height, const QColor& bone) {
   QPainterPath head;
   head.addEllipse(QPointF(c.x(), c.y() - height * 0.12), r * 1.05, r);
   head.addRoundedRect(QRectF(c.x() - r * 0.6, c.y() + r * 0.3, r * 1.2, height * 0.32), r * 0.2, r * 0.2);
-  Fill(p, head.simplified(), Ball(bone, c - QPointF(0, height * 0.12), r * 1.4), bone, 0.5);
+  Fill(p, Union(head), Ball(bone, c - QPointF(0, height * 0.12), r * 1.4), bone, 0.5);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(20, 10, 10));
   p.drawEllipse(QPointF(c.x() - r * 0.42, c.y() - height * 0.07), r * 0.3, r * 0.34);

@@ -29,6 +29,8 @@ void FillEllipse(QPainter& p, QPointF centre, double rx, double ry, const QBrush
                  double edge = 0.8);
 void Line(QPainter& p, QPointF a, QPointF b, const QColor& c, double width);
 
+// The outline around all of a path's parts, overlaps filled rather than holed.
+QPainterPath Union(QPainterPath path);
 // A polygon from a list of points.
 QPainterPath Polygon(std::initializer_list<QPointF> points);
 // A tapering horn or talon along a quadratic curve from `root` to `tip`.
@@ -37,8 +39,9 @@ QPainterPath Horn(QPointF root, QPointF bend, QPointF tip, double rootWidth);
 // Long things are drawn along an axis: after EnterAxis the butt is at (0, 0)
 // and the tip at (0, -length), x runs across. `tilt` 0 stands the axis
 // upright, 1 lays it along the cell's diagonal; `room` keeps that many pixels
-// free on each side of the axis at its ends. Returns the length.
-double EnterAxis(QPainter& p, QSizeF cell, double tilt, double room = 2.0);
+// free on each side of the axis at its ends, and `shift` moves the whole axis
+// right, for things heavier on one side. Returns the length.
+double EnterAxis(QPainter& p, QSizeF cell, double tilt, double room = 2.0, double shift = 0.0);
 
 // A small skull, for rings, staffs and emblems: centre and height.
 void SmallSkull(QPainter& p, QPointF centre, double height, const QColor& bone);

@@ -30,10 +30,12 @@ void PaintGold(QPainter& p, QSizeF cell, const Item& it) {
   p.scale(cell.width() / 28, cell.height() / 28);
   const QColor gold = Rgb(it.main);
   // Rows of coins from the bottom of the pile up, each row narrower.
-  static const std::vector<int> kRows[] = {{2, 1}, {4, 3, 2}, {5, 4, 3, 2, 1}};
-  const auto& rows = kRows[std::clamp(it.detail, 1, 3) - 1];
-  const double rx = 3.1, ry = 1.9, step = 5.0, rise = 3.6;
-  double y = 24.5;
+  static const std::vector<int> kRows[] = {{3, 2}, {4, 3, 2}, {5, 4, 3, 2, 1}};
+  const int size = std::clamp(it.detail, 1, 3);
+  const auto& rows = kRows[size - 1];
+  const double grow = size == 1 ? 1.35 : size == 2 ? 1.15 : 1.0;
+  const double rx = 3.1 * grow, ry = 1.9 * grow, step = 5.0 * grow, rise = 3.6 * grow;
+  double y = size == 1 ? 20.5 : 24.5;
   for (const int n : rows) {
     const double x0 = 14 - (n - 1) * step / 2;
     for (int i = 0; i < n; ++i) {
@@ -89,7 +91,7 @@ void PaintBrain(QPainter& p, QSizeF cell, const Item& it) {
   QPainterPath brain;
   brain.addEllipse(QPointF(14, 14), 12, 9.5);
   brain.addEllipse(QPointF(19, 19.5), 5, 4);  // cerebellum
-  Fill(p, brain.simplified(), Ball(c, QPointF(14, 13), 14), c, 0.8);
+  Fill(p, Union(brain), Ball(c, QPointF(14, 13), 14), c, 0.8);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(c.darker(175), 1.0, Qt::SolidLine, Qt::RoundCap));
   // The folds: wavy strokes over each half, and the fissure between them.
@@ -149,6 +151,7 @@ void PaintBrush(QPainter& p, QSizeF cell, const Item& it) {
   const QColor paint = Rgb(it.second, colour::Red);
   p.translate(14, 14);
   p.rotate(45);
+  p.scale(1.3, 1.3);
   QPainterPath handle;
   handle.addRoundedRect(QRectF(-1.6, -1, 3.2, 15), 1.5, 1.5);
   Fill(p, handle, Metal(wood, QPointF(-2, 0), QPointF(2, 0)), wood, 0.5);

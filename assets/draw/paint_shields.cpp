@@ -52,7 +52,7 @@ void Grin(QPainter& p, QPointF c, double s, const QColor& bone) {
   QPainterPath skull;
   skull.addEllipse(c + QPointF(0, -0.1 * s), 0.36 * s, 0.34 * s);
   skull.addRoundedRect(QRectF(c.x() - 0.24 * s, c.y() + 0.1 * s, 0.48 * s, 0.26 * s), 3, 3);
-  Fill(p, skull.simplified(), Ball(bone, c, 0.45 * s), bone, 0.6);
+  Fill(p, Union(skull), Ball(bone, c, 0.45 * s), bone, 0.6);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(20, 10, 10));
   for (int side : {-1, 1}) p.drawEllipse(c + QPointF(side * 0.14 * s, -0.08 * s), 0.1 * s, 0.11 * s);
@@ -168,6 +168,14 @@ void PaintShield(QPainter& p, QSizeF cell, const Item& it) {
     case shield::Eagle: Eagle(p, c, s, badge); break;
     case shield::Boss: {
       const double r = std::min(w, h) * 0.14;
+      if (shape == shield::Thick) {
+        // Iron straps across the planks.
+        p.save();
+        p.setClipPath(outline);
+        FillRect(p, QRectF(0, c.y() - 3, w, 6), Metal(rim, QPointF(0, c.y() - 3), QPointF(0, c.y() + 3)), rim, 0.4);
+        FillRect(p, QRectF(c.x() - 3, 0, 6, h), Metal(rim, QPointF(c.x() - 3, 0), QPointF(c.x() + 3, 0)), rim, 0.4);
+        p.restore();
+      }
       Boss(p, c, r, rim, r + 4.5);
       if (shape == shield::Tower) {
         for (double y : {h * 0.15, h * 0.82}) FillRect(p, QRectF(6, y - 2, w - 12, 4), Metal(rim, QPointF(0, y - 2), QPointF(0, y + 2)), rim, 0.4);

@@ -79,20 +79,26 @@ void PaintRock(QPainter& p, QSizeF cell, const Item& it) {
   // Facets of a lump of stone, each lit by how much it faces the upper left.
   struct Facet { std::initializer_list<QPointF> pts; int tone; };
   const Facet facets[] = {
-      {{{6, 30}, {14, 12}, {26, 22}, {20, 40}}, 40},
-      {{{14, 12}, {32, 6}, {38, 18}, {26, 22}}, 70},
-      {{{32, 6}, {48, 14}, {38, 18}}, 30},
-      {{{48, 14}, {52, 32}, {40, 36}, {38, 18}}, -30},
-      {{{26, 22}, {38, 18}, {40, 36}, {30, 38}}, 15},
-      {{{6, 30}, {20, 40}, {30, 38}, {40, 36}, {52, 32}, {46, 46}, {26, 51}, {10, 44}}, -50},
+      {{{9, 20}, {18, 11}, {26, 18}, {17, 28}}, 30},
+      {{{18, 11}, {30, 8}, {42, 12}, {33, 19}, {26, 18}}, 45},
+      {{{42, 12}, {50, 22}, {40, 27}, {33, 19}}, 5},
+      {{{50, 22}, {52, 36}, {45, 47}, {40, 37}, {40, 27}}, -35},
+      {{{26, 18}, {33, 19}, {40, 27}, {40, 37}, {29, 39}, {21, 31}, {17, 28}}, 15},
+      {{{5, 34}, {9, 20}, {17, 28}, {21, 31}, {14, 48}}, -5},
+      {{{14, 48}, {21, 31}, {29, 39}, {40, 37}, {45, 47}, {30, 51}}, -45},
   };
   for (const Facet& f : facets) {
-    Fill(p, Polygon(f.pts), f.tone >= 0 ? stone.lighter(100 + f.tone) : stone.darker(100 - f.tone), stone, 0.7);
+    const QColor tone = f.tone >= 0 ? stone.lighter(100 + f.tone) : stone.darker(100 - f.tone);
+    Fill(p, Polygon(f.pts), tone, stone, 0.6);
   }
+  // Grit on the surface.
+  static const QPointF kSpeckles[] = {{14, 22}, {24, 14}, {36, 15}, {30, 28}, {44, 30}, {12, 38}, {24, 44}, {38, 44},
+                                      {20, 34}, {46, 22}, {34, 36}, {28, 20}};
+  for (QPointF s : kSpeckles) FillEllipse(p, s, 0.8, 0.8, stone.darker(170), stone, 0);
   if (it.second) {
     const QColor gold = Rgb(it.second);
-    for (QPointF n : {QPointF(20, 26), QPointF(32, 14), QPointF(34, 30), QPointF(44, 26), QPointF(18, 42), QPointF(30, 45),
-                      QPointF(12, 33)}) {
+    for (QPointF n : {QPointF(20, 24), QPointF(32, 14), QPointF(33, 29), QPointF(45, 31), QPointF(22, 42), QPointF(34, 45),
+                      QPointF(11, 33)}) {
       Fill(p, Polygon({n + QPointF(-3.5, 0), n + QPointF(-1, -3), n + QPointF(3, -1.5), n + QPointF(2.5, 2.5),
                        n + QPointF(-1.5, 2.5)}),
            Ball(gold, n, 4), gold, 0.5);

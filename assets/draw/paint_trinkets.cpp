@@ -151,7 +151,7 @@ void PaintAnkh(QPainter& p, QSizeF cell, const Item& it) {
   loop.setFillRule(Qt::OddEvenFill);
   QPainterPath cross = Polygon({{4, 13}, {24, 13}, {24, 17}, {4, 17}});
   cross.addPath(Polygon({{12.2, 13}, {15.8, 13}, {17.2, 26.5}, {10.8, 26.5}}));
-  Fill(p, cross.simplified(), Metal(gold, QPointF(4, 10), QPointF(24, 27)), gold, 0.7);
+  Fill(p, Union(cross), Metal(gold, QPointF(4, 10), QPointF(24, 27)), gold, 0.7);
   Fill(p, loop, Metal(gold, QPointF(8, 2), QPointF(20, 14)), gold, 0.7);
 }
 
