@@ -14,6 +14,25 @@ namespace {
 
 const QColor kOutline(40, 30, 20);
 
+// Icons sit on light toolbars and lists: their edges are drawn dark, in the
+// colour given, unlike the pictures of the strips.
+void Outlined(QPainter& p, const QPainterPath& path, const QBrush& brush, const QColor& edge, double width) {
+  FillWithEdge(p, path, brush, edge, width);
+}
+
+void OutlinedRect(QPainter& p, const QRectF& r, const QBrush& brush, const QColor& edge, double width) {
+  QPainterPath path;
+  path.addRect(r);
+  FillWithEdge(p, path, brush, edge, width);
+}
+
+void OutlinedEllipse(QPainter& p, QPointF c, double rx, double ry, const QBrush& brush, const QColor& edge,
+                     double width) {
+  QPainterPath path;
+  path.addEllipse(c, rx, ry);
+  FillWithEdge(p, path, brush, edge, width);
+}
+
 // Glyphs are drawn in a 16x16 design space and scaled to their size.
 using Glyph = void (*)(QPainter&);
 
@@ -29,12 +48,12 @@ void Skull(QPainter& p, const SkullStyle& s) {
     const QPointF root(16 + side * 8.5, 10.5);
     const QPointF bend(16 + side * (15.5 - 2 * (1 - s.curl)), 8 - 2 * s.curl);
     const QPointF tip(16 + side * (9 + 5 * (1 - s.curl)), 0.8);
-    Fill(p, Horn(root, bend, tip, 5.5), Shade(s.horn, tip, root), s.horn.darker(160), 0.9);
+    Outlined(p, Horn(root, bend, tip, 5.5), Shade(s.horn, tip, root), s.horn.darker(160), 0.9);
   }
   QPainterPath head;
   head.addEllipse(QPointF(16, 14), 10.5, 10);
   head.addRoundedRect(QRectF(10, 19, 12, 11.5), 3, 3);
-  Fill(p, Union(head), Ball(s.bone, QPointF(16, 14), 14), kOutline, 1.1);
+  Outlined(p, Union(head), Ball(s.bone, QPointF(16, 14), 14), kOutline, 1.1);
   p.setPen(Qt::NoPen);
   for (int side : {-1, 1}) {
     const QPointF eye(16 + side * 4.6, 15.5);
@@ -56,13 +75,13 @@ void ReferenceSkull(QPainter& p) { Skull(p, kReferenceSkull); }
 
 void Door(QPainter& p) {
   const QColor wood(160, 100, 50);
-  FillRect(p, QRectF(2.5, 0.5, 11, 15), QColor(90, 60, 35), kOutline, 0.8);
-  FillRect(p, QRectF(4, 2, 8, 13.5), Shade(wood, QPointF(4, 2), QPointF(12, 15)), kOutline, 0.7);
+  OutlinedRect(p, QRectF(2.5, 0.5, 11, 15), QColor(90, 60, 35), kOutline, 0.8);
+  OutlinedRect(p, QRectF(4, 2, 8, 13.5), Shade(wood, QPointF(4, 2), QPointF(12, 15)), kOutline, 0.7);
   p.setPen(QPen(wood.darker(160), 0.7));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(5.3, 3.3, 5.4, 4.2));
   p.drawRect(QRectF(5.3, 9, 5.4, 5));
-  FillEllipse(p, QPointF(10.8, 8.4), 0.9, 0.9, QColor(250, 210, 60), kOutline, 0.4);
+  OutlinedEllipse(p, QPointF(10.8, 8.4), 0.9, 0.9, QColor(250, 210, 60), kOutline, 0.4);
 }
 
 void Ear(QPainter& p) {
@@ -73,8 +92,8 @@ void Ear(QPainter& p) {
 
 void Book(QPainter& p) {
   const QColor cover(40, 80, 200);
-  FillRect(p, QRectF(4, 2.5, 10.5, 13), QColor(240, 235, 215), kOutline, 0.7);
-  FillRect(p, QRectF(1.5, 1, 11, 13.5), Shade(cover, QPointF(1.5, 1), QPointF(12, 14)), kOutline, 0.8);
+  OutlinedRect(p, QRectF(4, 2.5, 10.5, 13), QColor(240, 235, 215), kOutline, 0.7);
+  OutlinedRect(p, QRectF(1.5, 1, 11, 13.5), Shade(cover, QPointF(1.5, 1), QPointF(12, 14)), kOutline, 0.8);
   QFont font("DejaVu Sans");
   font.setBold(true);
   font.setPixelSize(11);
@@ -91,25 +110,25 @@ void QuestionMark(QPainter& p) {
   text.addText(0, 0, font, "?");
   const QRectF box = text.boundingRect();
   text.translate(8 - box.center().x(), 8 - box.center().y());
-  Fill(p, text, Shade(QColor(40, 90, 230), QPointF(3, 1), QPointF(12, 15)), QColor(20, 40, 120), 0.8);
+  Outlined(p, text, Shade(QColor(40, 90, 230), QPointF(3, 1), QPointF(12, 15)), QColor(20, 40, 120), 0.8);
 }
 
 void OpenFolder(QPainter& p) {
   const QColor yellow(240, 200, 70);
-  Fill(p, Polygon({{0.8, 2.5}, {5.5, 2.5}, {7, 4}, {13.5, 4}, {13.5, 13.5}, {0.8, 13.5}}), yellow.darker(125), kOutline, 0.8);
-  Fill(p, Polygon({{3.5, 7}, {15.5, 7}, {13, 13.5}, {0.8, 13.5}}), Shade(yellow, QPointF(3, 7), QPointF(13, 14)), kOutline, 0.8);
+  Outlined(p, Polygon({{0.8, 2.5}, {5.5, 2.5}, {7, 4}, {13.5, 4}, {13.5, 13.5}, {0.8, 13.5}}), yellow.darker(125), kOutline, 0.8);
+  Outlined(p, Polygon({{3.5, 7}, {15.5, 7}, {13, 13.5}, {0.8, 13.5}}), Shade(yellow, QPointF(3, 7), QPointF(13, 14)), kOutline, 0.8);
 }
 
 void Folder(QPainter& p) {
   const QColor yellow(240, 200, 70);
-  Fill(p, Polygon({{0.8, 2.5}, {5.5, 2.5}, {7, 4}, {15.2, 4}, {15.2, 14}, {0.8, 14}}), Shade(yellow, QPointF(1, 3), QPointF(15, 14)),
+  Outlined(p, Polygon({{0.8, 2.5}, {5.5, 2.5}, {7, 4}, {15.2, 4}, {15.2, 14}, {0.8, 14}}), Shade(yellow, QPointF(1, 3), QPointF(15, 14)),
        kOutline, 0.8);
   Line(p, QPointF(1.2, 5.5), QPointF(14.8, 5.5), yellow.lighter(130), 0.8);
 }
 
 void UpArrow(QPainter& p, QPointF at, double size, const QColor& c) {
   const double s = size;
-  Fill(p, Polygon({at + QPointF(0, -s), at + QPointF(s * 0.8, -s * 0.1), at + QPointF(s * 0.3, -s * 0.1),
+  Outlined(p, Polygon({at + QPointF(0, -s), at + QPointF(s * 0.8, -s * 0.1), at + QPointF(s * 0.3, -s * 0.1),
                    at + QPointF(s * 0.3, s * 0.8), at + QPointF(-s * 0.3, s * 0.8), at + QPointF(-s * 0.3, -s * 0.1),
                    at + QPointF(-s * 0.8, -s * 0.1)}),
        c, c.darker(200), 0.6);
@@ -121,8 +140,8 @@ void FolderUp(QPainter& p) {
 }
 
 void Page(QPainter& p) {
-  Fill(p, Polygon({{2.5, 0.8}, {10, 0.8}, {13.5, 4.3}, {13.5, 15.2}, {2.5, 15.2}}), QColor(250, 250, 250), kOutline, 0.8);
-  Fill(p, Polygon({{10, 0.8}, {10, 4.3}, {13.5, 4.3}}), QColor(210, 210, 210), kOutline, 0.6);
+  Outlined(p, Polygon({{2.5, 0.8}, {10, 0.8}, {13.5, 4.3}, {13.5, 15.2}, {2.5, 15.2}}), QColor(250, 250, 250), kOutline, 0.8);
+  Outlined(p, Polygon({{10, 0.8}, {10, 4.3}, {13.5, 4.3}}), QColor(210, 210, 210), kOutline, 0.6);
   for (double y = 6.5; y < 14; y += 2) Line(p, QPointF(4.5, y), QPointF(11.5, y), QColor(120, 140, 180), 0.8);
 }
 
@@ -130,9 +149,9 @@ void Drive(QPainter& p, double top) {
   const QColor grey(200, 200, 205);
   QPainterPath box;
   box.addRoundedRect(QRectF(0.8, top, 14.4, 15.2 - top), 1.2, 1.2);
-  Fill(p, box, Shade(grey, QPointF(0, top), QPointF(0, 15)), kOutline, 0.8);
+  Outlined(p, box, Shade(grey, QPointF(0, top), QPointF(0, 15)), kOutline, 0.8);
   Line(p, QPointF(3, top + (15.2 - top) * 0.45), QPointF(10, top + (15.2 - top) * 0.45), QColor(70, 70, 75), 1.0);
-  FillEllipse(p, QPointF(12.6, 15.2 - (15.2 - top) * 0.32), 0.9, 0.9, QColor(40, 220, 60), QColor(20, 100, 30), 0.4);
+  OutlinedEllipse(p, QPointF(12.6, 15.2 - (15.2 - top) * 0.32), 0.9, 0.9, QColor(40, 220, 60), QColor(20, 100, 30), 0.4);
 }
 
 void DiskDrive(QPainter& p) { Drive(p, 6.5); }
@@ -148,23 +167,23 @@ void DriveWithFolder(QPainter& p) {
 
 void Floppy(QPainter& p) {
   const QColor body(50, 60, 140);
-  Fill(p, Polygon({{1, 1}, {13.5, 1}, {15, 2.5}, {15, 15}, {1, 15}}), Shade(body, QPointF(1, 1), QPointF(15, 15)), kOutline, 0.8);
-  FillRect(p, QRectF(4, 1, 8, 5), Metal(QColor(200, 200, 210), QPointF(4, 0), QPointF(12, 0)), kOutline, 0.6);
-  FillRect(p, QRectF(9, 2, 1.8, 3), QColor(40, 40, 50), kOutline, 0);
-  FillRect(p, QRectF(3, 8.5, 10, 6.5), QColor(245, 245, 240), kOutline, 0.6);
+  Outlined(p, Polygon({{1, 1}, {13.5, 1}, {15, 2.5}, {15, 15}, {1, 15}}), Shade(body, QPointF(1, 1), QPointF(15, 15)), kOutline, 0.8);
+  OutlinedRect(p, QRectF(4, 1, 8, 5), Metal(QColor(200, 200, 210), QPointF(4, 0), QPointF(12, 0)), kOutline, 0.6);
+  OutlinedRect(p, QRectF(9, 2, 1.8, 3), QColor(40, 40, 50), kOutline, 0);
+  OutlinedRect(p, QRectF(3, 8.5, 10, 6.5), QColor(245, 245, 240), kOutline, 0.6);
   for (double y = 10.5; y < 14; y += 1.8) Line(p, QPointF(4.5, y), QPointF(11.5, y), QColor(200, 60, 60), 0.6);
 }
 
 void Globe(QPainter& p) {
   const QPointF c(8, 8);
-  FillEllipse(p, c, 7, 7, Ball(QColor(50, 120, 230), c, 8), QColor(20, 40, 100), 0.8);
+  OutlinedEllipse(p, c, 7, 7, Ball(QColor(50, 120, 230), c, 8), QColor(20, 40, 100), 0.8);
   p.save();
   QPainterPath clip;
   clip.addEllipse(c, 6.6, 6.6);
   p.setClipPath(clip);
   const QColor land(60, 180, 70);
-  Fill(p, Polygon({{3, 3}, {7, 2.5}, {8, 5}, {6, 7}, {7, 10}, {5, 12}, {3.5, 9}, {2, 6}}), land, land.darker(160), 0.5);
-  Fill(p, Polygon({{10, 4}, {13.5, 5}, {14, 9}, {11, 13}, {9.5, 10}, {10.5, 8}}), land, land.darker(160), 0.5);
+  Outlined(p, Polygon({{3, 3}, {7, 2.5}, {8, 5}, {6, 7}, {7, 10}, {5, 12}, {3.5, 9}, {2, 6}}), land, land.darker(160), 0.5);
+  Outlined(p, Polygon({{10, 4}, {13.5, 5}, {14, 9}, {11, 13}, {9.5, 10}, {10.5, 8}}), land, land.darker(160), 0.5);
   p.restore();
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(220, 235, 255, 200), 0.6));
@@ -188,12 +207,12 @@ void CirclingArrows(QPainter& p) {
     const QPointF end = c + QPointF(std::cos(a), -std::sin(a)) * r;
     const QPointF along(-std::sin(a), -std::cos(a));
     const QPointF out(std::cos(a), -std::sin(a));
-    Fill(p, Polygon({end + out * 2.8, end + along * 3.2, end - out * 2.8}), green, green.darker(170), 0.6);
+    Outlined(p, Polygon({end + out * 2.8, end + along * 3.2, end - out * 2.8}), green, green.darker(170), 0.6);
   }
 }
 
 void Tile(QPainter& p, const QRectF& r) {
-  FillRect(p, r, Shade(QColor(70, 130, 220), r.topLeft(), r.bottomRight()), QColor(20, 40, 90), 0.7);
+  OutlinedRect(p, r, Shade(QColor(70, 130, 220), r.topLeft(), r.bottomRight()), QColor(20, 40, 90), 0.7);
 }
 
 void TextLine(QPainter& p, QPointF a, double length) { Line(p, a, a + QPointF(length, 0), QColor(40, 40, 50), 1.2); }
@@ -225,7 +244,7 @@ void ListView(QPainter& p) {
 }
 
 void DetailsView(QPainter& p) {
-  FillRect(p, QRectF(0.8, 0.8, 14.4, 2.5), QColor(190, 190, 200), QColor(60, 60, 70), 0.6);
+  OutlinedRect(p, QRectF(0.8, 0.8, 14.4, 2.5), QColor(190, 190, 200), QColor(60, 60, 70), 0.6);
   for (double y : {6.0, 9.5, 13.0}) {
     Tile(p, QRectF(1, y - 1.5, 3, 3));
     TextLine(p, QPointF(5.5, y), 4);

@@ -31,16 +31,19 @@ QBrush Ball(const QColor& c, QPointF centre, double radius) {
   return g;
 }
 
-void Fill(QPainter& p, const QPainterPath& path, const QBrush& brush, const QColor& base, double edge) {
+void FillWithEdge(QPainter& p, const QPainterPath& path, const QBrush& brush, const QColor& edgeColour, double edge) {
   p.setBrush(brush);
   if (edge > 0) {
-    // A dark thing's edge is drawn lighter, or it would vanish on black.
-    const QColor line = base.lightness() < 80 ? base.lighter(260) : base.darker(230);
-    p.setPen(QPen(line, edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(edgeColour, edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   } else {
     p.setPen(Qt::NoPen);
   }
   p.drawPath(path);
+}
+
+void Fill(QPainter& p, const QPainterPath& path, const QBrush& brush, const QColor& base, double edge) {
+  // A dark thing's edge is drawn lighter, or it would vanish on black.
+  FillWithEdge(p, path, brush, base.lightness() < 80 ? base.lighter(260) : base.darker(230), edge);
 }
 
 void FillRect(QPainter& p, const QRectF& r, const QBrush& brush, const QColor& base, double edge) {

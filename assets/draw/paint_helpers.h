@@ -22,6 +22,8 @@ QBrush Metal(const QColor& c, QPointF a, QPointF b);
 // A ball lit from the upper left.
 QBrush Ball(const QColor& c, QPointF centre, double radius);
 
+// Fills a path and draws its edge in exactly the colour given.
+void FillWithEdge(QPainter& p, const QPainterPath& path, const QBrush& brush, const QColor& edgeColour, double edge);
 // Fills a path and draws its edge in a darker shade of the base colour.
 void Fill(QPainter& p, const QPainterPath& path, const QBrush& brush, const QColor& base, double edge = 0.8);
 void FillRect(QPainter& p, const QRectF& r, const QBrush& brush, const QColor& base, double edge = 0.8);
