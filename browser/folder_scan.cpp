@@ -17,11 +17,12 @@ namespace browser {
 
 namespace {
 
+// Iterative wildcard match, one backtrack point per "*"; the pattern comes
+// case-folded, the name's characters are folded as they are compared.
 bool MatchFolded(QStringView name, QStringView pattern) {
-  // Iterative wildcard match with one backtrack point per "*".
   qsizetype n = 0, p = 0, starP = -1, starN = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
+    if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n].toCaseFolded())) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == u'*') {
@@ -59,7 +60,7 @@ Kind KindOf(int dirFd, const dirent& entry) {
 }  // namespace
 
 bool MatchesPattern(const QString& name, const QString& pattern) {
-  return MatchFolded(name.toCaseFolded(), pattern.toCaseFolded());
+  return MatchFolded(name, pattern.toCaseFolded());
 }
 
 FolderScan ScanFolder(const QString& folder, const QStringList& patterns) {
@@ -94,9 +95,8 @@ FolderScan ScanFolder(const QString& folder, const QStringList& patterns) {
       folderNames.push_back(std::move(name));
       continue;
     }
-    const QString key = name.toCaseFolded();
     for (const QString& pattern : folded) {
-      if (MatchFolded(key, pattern)) {
+      if (MatchFolded(name, pattern)) {
         scan.contents.files.push_back(std::move(name));
         break;
       }
