@@ -151,6 +151,14 @@ std::optional<float> ReadPlaceTwips(std::string_view value) {
   return static_cast<float>(twips);
 }
 
+bool WindowAcceptsPlace(PlaceField field, float twips) {
+  // Qt keeps a window within 16,777,215 pixels every way.
+  constexpr float kReach = 16777215.0f * kPlaceFactor;
+  if (!std::isfinite(twips) || std::fabs(twips) > kReach) return false;
+  const bool isSize = field == PlaceField::Height || field == PlaceField::Width;
+  return !isSize || twips >= 0;
+}
+
 void ApplyBrowserPlace(std::string_view text, const PlaceSetter& set) {
   while (!text.empty()) {
     const std::string_view line = NextLine(text);

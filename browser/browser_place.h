@@ -47,6 +47,10 @@ std::string FormatBrowserPlace(const BrowserPlace& place);
 // single-precision number.
 std::optional<float> ReadPlaceTwips(std::string_view value);
 
+// Whether a window takes the value: a finite place within the reach of the
+// window system, and a size that is not negative.
+bool WindowAcceptsPlace(PlaceField field, float twips);
+
 // Sets one field of the window in twips; false when the window refuses it.
 using PlaceSetter = std::function<bool(PlaceField field, float twips)>;
 

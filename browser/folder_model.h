@@ -23,6 +23,10 @@ class FolderModel {
   // when the path changes.
   bool SetPath(const QString& target, QString* reason = nullptr);
 
+  // Puts the model back on a folder that is still listed, without Change:
+  // for a listing that failed after the model had moved.
+  void Restore(const QString& path) { path_ = path; }
+
   std::function<void()> Change;
 
  private:

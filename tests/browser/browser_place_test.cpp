@@ -115,6 +115,20 @@ TEST(ApplyBrowserPlace, StopsAtALineTheWindowRefuses) {
   EXPECT_EQ(recorder.applied, (Applied{{T, 15}, {L, 30}}));
 }
 
+TEST(WindowAcceptsPlace, OffScreenPlacesYesNegativeSizesNo) {
+  const struct {
+    PlaceField field;
+    float twips;
+    bool accepted;
+  } cases[] = {
+      {T, -75, true},   {L, -30000, true}, {H, 0, true},          {W, 84, true},
+      {H, -15, false},  {W, -1, false},    {T, 3e9f, false},      {L, -3e9f, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WindowAcceptsPlace(c.field, c.twips), c.accepted) << c.twips;
+  }
+}
+
 class PlaceFileTest : public testing::Test {
  protected:
   std::string ReadAll(const std::string& path) {
