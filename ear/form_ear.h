@@ -47,6 +47,7 @@ class Form_Ear : public platform::Form {
   void PlaceControls();
   void SetTabOrder();
   void PaintClassPictures();
+  void KeepTabStopOnSelectedOption();
 
   void Text_Level_KeyPress(int& keyAscii);
   void Text_Level_LostFocus();

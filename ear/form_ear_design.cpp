@@ -36,16 +36,19 @@ Form_Ear::Form_Ear(HandOver handOver, QImage img00, const QIcon& icon)
   Text_Name.SetMaxLength(kMaxNameLength);
   Text_Level.SetMaxLength(kMaxLevelLength);
   Text_Level.SetText(QString::fromLatin1(kLowestLevelText.data(), kLowestLevelText.size()));
-  Option_Ear1.SetValue(true);
 
   // The boxes keep the ears painted at load in the system's window colours.
+  // They are stops of the tab order, after the buttons.
   const QPalette palette = QApplication::palette();
   for (const EarClassOption& choice : kEarClassOptions) {
     platform::PictureBox& picture = this->*choice.picture;
     picture.SetBackColor(palette.color(QPalette::Base));
     picture.SetBorder(true);
-    picture.SetTabStop(true);
+    picture.Widget()->setFocusPolicy(Qt::StrongFocus);
+    (this->*choice.option).Click = [this] { KeepTabStopOnSelectedOption(); };
   }
+  Option_Ear1.SetValue(true);
+  KeepTabStopOnSelectedOption();
   SetTabOrder();
 
   Text_Level.KeyPress = [this](int& keyAscii) { Text_Level_KeyPress(keyAscii); };
@@ -75,6 +78,12 @@ void Form_Ear::PlaceControls() {
       {&Command_Cancel, 1560, 2040, 1455, 375},
   };
   for (const auto& p : places) p.control->Move(p.left, p.top, p.width, p.height);
+}
+
+// The options are one stop of the tab order: the selected one.
+void Form_Ear::KeepTabStopOnSelectedOption() {
+  for (const EarClassOption& choice : kEarClassOptions)
+    (this->*choice.option).SetTabStop((this->*choice.option).Value());
 }
 
 // Text_Name has the focus when the dialog opens; the picture boxes come last.

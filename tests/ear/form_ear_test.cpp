@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -70,7 +71,7 @@ class FormEarTest : public testing::Test {
 };
 
 TEST_F(FormEarTest, DesignHasItsCaptionsLimitsAndNoDefaultButton) {
-  Form_Ear& form = *earMaker_;
+  Form_Ear& form = Open();
   EXPECT_EQ(form.Caption(), "Create Ear");
   EXPECT_EQ(form.ClientWidth(), 3015);
   EXPECT_EQ(form.ClientHeight(), 2415);
@@ -86,7 +87,7 @@ TEST_F(FormEarTest, DesignHasItsCaptionsLimitsAndNoDefaultButton) {
 }
 
 TEST_F(FormEarTest, ControlsFillTheClientAreaEdgeToEdge) {
-  Form_Ear& form = *earMaker_;
+  Form_Ear& form = Open();
   EXPECT_EQ(form.Text_Name.Left(), 0);
   EXPECT_EQ(form.Text_Name.Width(), form.ClientWidth());
   EXPECT_EQ(form.Command_Create.Left(), 0);
@@ -111,17 +112,18 @@ class FormEarPictureTest : public FormEarTest, public testing::WithParamInterfac
 
 TEST_P(FormEarPictureTest, LoadPaintsTheCellOfTheClassCodeAndKeepsIt) {
   Form_Ear& form = *earMaker_;
-  const QImage expected =
-      strip_.copy(GetParam().cell * kCellPixels, 0, kCellPixels, kCellPixels);
-  auto shown = [&] {
-    return (form.*GetParam().picture)
-        .Canvas()
-        .copy(0, 0, kCellPixels, kCellPixels)
-        .convertToFormat(expected.format());
+  const platform::PictureBox& box = form.*GetParam().picture;
+  // The border takes its share of the box; the cell is drawn from the corner.
+  auto expected = [&] {
+    const QSize area = box.Canvas().size();
+    return strip_.copy(GetParam().cell * kCellPixels, 0, area.width(), area.height())
+        .convertToFormat(QImage::Format_RGB32);
   };
-  EXPECT_EQ(shown(), expected);
+  auto shown = [&] { return box.Canvas().convertToFormat(QImage::Format_RGB32); };
+  ASSERT_FALSE(box.Canvas().isNull());
+  EXPECT_TRUE(shown() == expected());
   Open();
-  EXPECT_EQ(shown(), expected) << "kept once shown";
+  EXPECT_TRUE(shown() == expected()) << "kept once shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, FormEarPictureTest,
@@ -141,6 +143,20 @@ TEST_F(FormEarTest, TabGoesNameSelectedOptionLevelButtonsThenPictures) {
     PressKeyOnFocus(Qt::Key_Tab);
     EXPECT_TRUE(next->HasFocus()) << "expected " << next->Name().toStdString();
   }
+}
+
+TEST_F(FormEarTest, ArrowKeysChooseAClassAndTabLeavesFromIt) {
+  Form_Ear& form = Open();
+  PressKeyOnFocus(Qt::Key_Tab);
+  ASSERT_TRUE(form.Option_Ear1.HasFocus());
+  PressKeyOnFocus(Qt::Key_Right);
+  PressKeyOnFocus(Qt::Key_Right);
+  EXPECT_TRUE(form.Option_Ear3.Value());
+  EXPECT_EQ(form.SelectedClass(), EarClass::Sorcerer);
+  PressKeyOnFocus(Qt::Key_Tab);
+  EXPECT_TRUE(form.Text_Level.HasFocus());
+  PressKeyOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(form.Option_Ear3.HasFocus()) << "back to the selected option";
 }
 
 TEST_F(FormEarTest, LevelBoxTakesTwoDigitsAndNothingElse) {
@@ -218,12 +234,21 @@ TEST_F(FormEarTest, CreateWithAnEmptyNameDoesNothing) {
   EXPECT_TRUE(form.Option_Ear2.Value()) << "what was entered stays";
 }
 
+// Characters beyond ASCII come as key events that carry their text.
+void TypeCharacter(QWidget* target, QChar ch) {
+  QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
 TEST_F(FormEarTest, NameIsTakenAsTypedInTheCodePage) {
   Form_Ear& form = Open();
-  TypeText(form.Text_Name, QString::fromUtf8(" Zoë €Ж"));
+  for (QChar ch : QString::fromUtf8(" Zo\u00EB \u20AC\u0416"))
+    TypeCharacter(platform::testing::KeyTarget(form.Text_Name), ch);
+  ASSERT_EQ(form.Text_Name.Text(), QString::fromUtf8(" Zo\u00EB \u20AC\u0416"));
   ClickMouse(form.Command_Create);
   ASSERT_EQ(handedOver_.size(), 1);
   EXPECT_EQ(handedOver_[0].size(), 736) << "every character gives one byte";
+  // blank, Z, o, e-diaeresis, blank, euro sign, then '?' for the Cyrillic letter
   EXPECT_EQ(handedOver_[0].mid(2 * 68, 16), "205A6FEB20803F00");
 }
 
