@@ -4,9 +4,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeySequence>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -26,6 +29,11 @@ namespace platform {
 
 class Form;
 class Frame;
+namespace detail {
+class KeyRouter;
+class FocusTracker;
+class PictureCanvas;
+}  // namespace detail
 
 // Base of the controls: one widget placed on a form's client area or inside
 // a frame, in twips. The event rules every control keeps:
@@ -66,9 +74,22 @@ class Control {
   Control(Form& form, QWidget* widget, const QString& name);
   Control(Frame& frame, QWidget* widget, const QString& name);
 
+  // Controls that take typing raise KeyPress through these; the key router
+  // calls them for each typed character, before the widget sees it.
+  virtual bool TakesCharacters() const { return false; }
+  virtual void RaiseKeyPress(int& /*keyAscii*/) {}
+  // Enter clicks a focused command button rather than the default one.
+  virtual bool ClicksOnEnter() const { return false; }
+  virtual void ClickForEnter() {}
+
  private:
+  friend class Form;
+  friend class detail::KeyRouter;
+  friend class detail::FocusTracker;
+  void Register();
+
   Form* form_;
-  QWidget* widget_;
+  QPointer<QWidget> widget_;  // a frame that goes first takes its children along
   QString name_;
   int tabIndex_ = 0;
 };
@@ -92,15 +113,27 @@ class TextBox : public Control {
   void SetMaxLength(int maxLength);
   void SetLocked(bool locked);  // the user can select and copy, not change
   void SetScrollBars(ScrollBars bars);  // multi-line only; None wraps lines
+  bool Locked() const { return locked_; }
+  bool MultiLine() const { return multiLine_; }
   QLineEdit* LineEdit() const;       // single-line boxes
   QPlainTextEdit* TextEdit() const;  // multi-line boxes
 
   std::function<void()> Change;
   std::function<void(int& keyAscii)> KeyPress;
 
+ protected:
+  bool TakesCharacters() const override { return true; }
+  void RaiseKeyPress(int& keyAscii) override;
+
  private:
+  void Connect();
+  void OnUserEdit();
+  QString Cut(const QString& text) const;
+
   bool multiLine_;
   int maxLength_ = 0;
+  bool locked_ = false;
+  int settingText_ = 0;  // set while code changes the widget's text
 };
 
 // Combo box: an editable code list (DropDownCombo) or a list that takes no
@@ -115,23 +148,39 @@ class ComboBox : public Control {
  public:
   enum class Style { DropDownCombo, DropDownList };
   ComboBox(Form& form, const QString& name, Style style);
+  ComboBox(Frame& frame, const QString& name, Style style);
 
   void AddItem(const QString& entry);
   void AddItems(const QStringList& entries);
+  void Clear();
   int ListCount() const;
   QString List(int index) const;
-  int ListIndex() const;  // -1 when no entry is chosen
+  // -1 when no entry is chosen; on an editable list also when the text is
+  // not that of the chosen entry (the user has typed over it).
+  int ListIndex() const;
+  // An index outside -1 .. ListCount()-1 is ignored: nothing changes and
+  // nothing is raised.
   void SetListIndex(int index);
   QString Text() const;
   void SetText(const QString& text);
+  Style ListStyle() const { return style_; }
   QComboBox* Combo() const;
 
   std::function<void()> Click;
   std::function<void()> Change;
   std::function<void(int& keyAscii)> KeyPress;
 
+ protected:
+  bool TakesCharacters() const override { return true; }
+  void RaiseKeyPress(int& keyAscii) override;
+
  private:
+  void Setup();
+  void OnActivated(int index);
+  void PutText(const QString& text);  // into the field of an editable list
+
   Style style_;
+  QString knownText_;  // the field's text as last set or typed
 };
 
 // Check box; Value is 0 (clear) or 1 (checked). Changing Value from code
@@ -139,6 +188,7 @@ class ComboBox : public Control {
 class CheckBox : public Control {
  public:
   CheckBox(Form& form, const QString& name, const QString& caption);
+  CheckBox(Frame& frame, const QString& name, const QString& caption);
   int Value() const;
   void SetValue(int value);
   std::function<void()> Click;
@@ -152,6 +202,10 @@ class OptionButton : public Control {
   bool Value() const;
   void SetValue(bool value);
   std::function<void()> Click;
+
+ private:
+  void Connect();
+  int settingValue_ = 0;
 };
 
 // Command button. A mouse click takes the focus first, so the LostFocus of
@@ -164,6 +218,10 @@ class CommandButton : public Control {
   QString Caption() const;
   void DoClick();  // as if clicked (used by Enter on the default button)
   std::function<void()> Click;
+
+ protected:
+  bool ClicksOnEnter() const override { return true; }
+  void ClickForEnter() override { DoClick(); }
 };
 
 class Label : public Control {
@@ -175,6 +233,9 @@ class Label : public Control {
   void SetCaption(const QString& caption);
   QString Caption() const;
   void SetAlignment(Alignment alignment);
+
+ private:
+  QString caption_;
 };
 
 // Frame with an optional caption; controls built on it are placed relative
@@ -200,13 +261,19 @@ class PictureBox : public Control {
   void PaintPicture(const QImage& picture, int x, int y, int srcX, int srcY, int width,
                     int height);
   const QImage& Canvas() const;
+  QColor BackColor() const;
+
+ private:
+  detail::PictureCanvas* canvas_;
 };
 
 // Image control holding one picture.
 class ImageBox : public Control {
  public:
   ImageBox(Form& form, const QString& name);
+  ImageBox(Frame& frame, const QString& name);
   void SetPicture(const QImage& picture);
+  QImage Picture() const;
   void SetBorder(bool on);
 };
 
@@ -239,20 +306,26 @@ class Toolbar : public Control {
   std::function<void(int index)> ButtonClick;
 
  private:
+  QAction* ActionAt(int index) const;  // null outside 1 .. ButtonCount()
+
   std::vector<ButtonSpec> specs_;
   std::vector<QAction*> actions_;
+  int alignTopHeight_ = 0;  // pixels; 0 when placed as a control
 };
 
 // Menu bar entries of a form: a title with items; "&" marks the access key.
 class MenuItem {
  public:
   QAction* Action() const { return action_; }
+  const QString& Name() const { return name_; }
   void Trigger();  // as if chosen by the user
+  void SetEnabled(bool enabled);
   std::function<void()> Click;
 
  private:
   friend class Menu;
   QAction* action_ = nullptr;
+  QString name_;
 };
 
 class Menu {
@@ -262,8 +335,11 @@ class Menu {
   MenuItem& AddItem(const QString& name, const QString& caption,
                     const QKeySequence& shortcut = QKeySequence());
   QMenu* QtMenu() const { return menu_; }
+  const QString& Name() const { return name_; }
 
  private:
+  Form* form_;
+  QString name_;
   QMenu* menu_;
   std::vector<std::unique_ptr<MenuItem>> items_;
 };

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 class QMenuBar;
+class QEventLoop;
 
 namespace platform {
 
 class FormWindow;
 class CommandButton;
+class Control;
+class Menu;
 
 enum class BorderStyle { FixedSingle, Sizable, FixedToolWindow };
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
@@ -74,6 +80,7 @@ class Form {
 
   // The button that Enter clicks wherever the focus is in this window.
   void SetDefaultButton(CommandButton* button);
+  CommandButton* DefaultButton() const { return defaultButton_; }
 
   QWidget* Window() const;   // the top-level widget
   QWidget* Client() const;   // the client area controls are placed on
@@ -88,6 +95,21 @@ class Form {
   void OnCloseBox();
   void OnStateChangedByUser(WindowState state);
 
+  friend class Control;
+  friend class Menu;
+  void OnShown();
+  void OnHidden();
+  void OnSizeChanged();
+  void ApplyFrame();        // window flags from border style and buttons
+  void ApplyClientSize();   // fixed or initial window size from the client size
+  void SetOuterSize(int widthPx, int heightPx);
+  int MenuBarHeight() const;
+  void AddToTabOrder(Control* control);
+  void RemoveFromTabOrder(Control* control);
+  void MoveInTabOrder(Control* control, int index);
+  void ApplyTabOrder();
+  void FocusFirstControl();
+
   QString name_;
   FormWindow* window_ = nullptr;
   QWidget* client_ = nullptr;
@@ -96,7 +118,27 @@ class Form {
   std::function<void()> release_;
   bool unloaded_ = false;
   bool modalRunning_ = false;
+
+  QString caption_;
+  BorderStyle border_ = BorderStyle::Sizable;
+  bool minButton_ = true;
+  bool maxButton_ = true;
+  bool showInTaskbar_ = true;
+  QSize clientSize_{320, 240};  // pixels
+  bool shownOnce_ = false;
+  bool unloading_ = false;
+  bool tearingDown_ = false;
+  QSize lastResizeSize_;
+  QEventLoop* modalLoop_ = nullptr;
+  std::vector<Control*> tabOrder_;
+  // Cleared when the form is destroyed: lets a running modal loop or a
+  // handler further up the stack notice that its form is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+// Test seam: called once each modal window is up, from inside its modal
+// loop, so that a test can act in the window and then close it.
+void SetModalHook(std::function<void(Form&)> hook);
 
 // Loads its form on first touch: the form is constructed unseen and its
 // Load handler runs. After the form unloads, the next touch loads a new one.
@@ -116,13 +158,14 @@ class FormHandle {
 
  private:
   F& Get() {
-    if (!form_) {
-      form_ = factory_();
-      F* raw = form_.get();
-      raw->SetReleaseCallback([this, raw] { Release(raw); });
-      raw->Load();
-    }
-    return *form_;
+    if (form_) return *form_;
+    form_ = factory_();
+    F* raw = form_.get();
+    raw->SetReleaseCallback([this, raw] { Release(raw); });
+    raw->Load();
+    // A Load that unloads its own form leaves it alive until the deferred
+    // delete, so the touch that loaded it still gets an object.
+    return *raw;
   }
   void Release(F* raw);  // defined in form_handle_release (deferred delete)
 

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
+
+class QFileDialog;
 
 // The Windows services the forms use, in their Linux form. Each has a seam
 // that tests replace (message boxes answered, beeps counted, the dialog
@@ -22,6 +25,8 @@ inline constexpr int kStyleYesNoDefaultNo = 260;  // Yes/No (4) + second default
 // Shows a modal message box and waits for its answer. A text alone gives one
 // OK button and the program's title; the character 13 breaks a line.
 int MsgBox(const QString& text, int style = kStyleOk, const QString& title = kAppTitle);
+// The answer of the style's default button, as Enter would give it.
+int DefaultAnswerOf(int style);
 
 struct MessageBoxCall {
   QString text;
@@ -69,21 +74,42 @@ QString SettingsFolder();
 // The folder that holds the running program (for the help file).
 QString ProgramFolder();
 
+// One entry of a dialog filter: what the user reads and the name patterns.
+struct FileFilter {
+  QString description;  // "Item Files (*.itm)"
+  QString patterns;     // "*.itm"; several are separated by ";"
+};
+// Splits "Description|patterns|Description|patterns..."; a last description
+// without patterns is dropped.
+std::vector<FileFilter> ParseFileFilter(const QString& filter);
+// The name filter the Qt dialog shows for an entry: the description, with
+// the patterns in brackets added when it does not show them already.
+QString QtNameFilter(const FileFilter& entry);
+
 // Save As dialog kept for the life of its owner, so that it remembers the
 // filter last chosen. Confirms before replacing a file.
 class SaveAsDialog {
  public:
   SaveAsDialog();
   ~SaveAsDialog();
+  SaveAsDialog(const SaveAsDialog&) = delete;
+  SaveAsDialog& operator=(const SaveAsDialog&) = delete;
   void SetTitle(const QString& title);
+  QString Title() const;
   // "Item Files (*.itm)|*.itm|Zorvanes Item Files (*.zif)|*.zif"
   void SetFilter(const QString& filter);
+  QString Filter() const;
   void SetDefaultExt(const QString& ext);
+  QString DefaultExt() const;
   QString FileName() const;
   void SetFileName(const QString& name);
   int FilterIndex() const;  // from 1
+  void SetFilterIndex(int index);
   // Shows the dialog in the current folder; false when the user cancels.
   bool Show();
+  // The Qt dialog itself (Qt's own widgets, never the desktop's), for tests
+  // that drive it.
+  QFileDialog* Dialog() const;
 
   struct Answer {
     QString path;     // full path chosen

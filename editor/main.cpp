@@ -1,0 +1,24 @@
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+#include "editor/form1.h"
+#include "platform/form.h"
+#include "platform/services.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // A font size at which every caption fits its box as the window was designed.
+  QFont font("Liberation Sans");
+  font.setPixelSize(10);
+  QApplication::setFont(font);
+  // Lists as narrow as the design keep their text readable with slim padding.
+  app.setStyleSheet("QComboBox { padding: 0px 0px 0px 3px; }"
+                    " QComboBox::drop-down { width: 14px; }");
+  platform::InstallHelpKey(platform::ProgramFolder() + "/Zolv.hlp");
+
+  platform::FormHandle<editor::Form1> form1([] { return std::make_unique<editor::Form1>(); });
+  form1->Show();
+  return app.exec();
+}

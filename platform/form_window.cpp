@@ -1,0 +1,72 @@
+#include "platform/form_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/handler_gate.h"
+
+namespace platform {
+
+FormWindow::FormWindow(Form& form) : form_(&form) {}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The form decides: its Unload runs, then it hides and releases itself.
+  event->ignore();
+  form_->OnCloseBox();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates states = windowState();
+  WindowState state = WindowState::Normal;
+  if (states & Qt::WindowMinimized) {
+    state = WindowState::Minimized;
+  } else if (states & Qt::WindowMaximized) {
+    state = WindowState::Maximized;
+  }
+  form_->OnStateChangedByUser(state);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  form_->OnSizeChanged();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) form_->OnShown();
+}
+
+void FormWindow::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  if (!event->spontaneous()) form_->OnHidden();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  // Enter that no control took (a label, the bare client area) still
+  // clicks the default button.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !detail::HandlersStopped() && ClickDefaultButton(*form_)) {
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool ClickDefaultButton(Form& form) {
+  CommandButton* button = form.DefaultButton();
+  if (!button || !button->Widget() || !button->Widget()->isEnabled()) return false;
+  button->DoClick();
+  return true;
+}
+
+Form* FormOf(const QWidget* widget) {
+  if (!widget) return nullptr;
+  auto* window = dynamic_cast<const FormWindow*>(widget->window());
+  return window ? &window->OwnerForm() : nullptr;
+}
+
+}  // namespace platform

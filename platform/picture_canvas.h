@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+
+namespace platform::detail {
+
+// The persistent drawing surface of a picture box: an image at the size of
+// the area inside the border, kept across repaints and resizes.
+class PictureCanvas : public QFrame {
+ public:
+  PictureCanvas();
+
+  QImage& Image() { return image_; }
+  const QImage& Image() const { return image_; }
+  QColor Background() const { return background_; }
+  void SetBackground(const QColor& color);
+  void SetBorder(bool on);
+  void Clear();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void FitImage();
+
+  QImage image_;
+  QColor background_;
+};
+
+}  // namespace platform::detail

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "editor/form1.h"
+#include "platform/testing/message_box_script.h"
+#include "platform/testing/service_recorders.h"
+#include "platform/testing/user_input.h"
+#include "record/item_hex.h"
+
+namespace editor::testing {
+
+// A record text with some bytes changed from the default item.
+inline std::string DefaultWith(std::initializer_list<std::pair<int, const char*>> bytes) {
+  record::ItemHex hex;
+  for (const auto& [offset, pair] : bytes) hex.PutHexByte(offset, pair);
+  return hex.Text();
+}
+
+// An editor window with every desktop service scripted; the current folder
+// is put back after each test.
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { startFolder_ = QDir::currentPath(); }
+  void TearDown() override {
+    form_.reset();
+    platform::testing::FlushDeferredDeletes();
+    QDir::setCurrent(startFolder_);
+  }
+
+  // Creates the window and runs its Load handler, as the first touch would.
+  Form1& Start(const QString& commandLine = QString()) {
+    form_ = std::make_unique<Form1>(commandLine);
+    form_->Load();
+    return *form_;
+  }
+
+  // Shows a record as a load would.
+  void ShowRecord(const std::string& text) {
+    ASSERT_TRUE(form_->ItemHex.SetText(text));
+    form_->ShowItem();
+  }
+
+  Form1& form() { return *form_; }
+
+  platform::testing::MessageBoxScript boxes_;
+  platform::testing::BeepCounter beeps_;
+  platform::testing::EndRecorder ends_;
+  QTemporaryDir temp_;
+
+ private:
+  std::unique_ptr<Form1> form_;
+  QString startFolder_;
+};
+
+}  // namespace editor::testing
