@@ -37,7 +37,7 @@ Form_Ear::Form_Ear(HandOver handOver, QImage img00, const QIcon& icon)
   Text_Level.SetMaxLength(kMaxLevelLength);
   Text_Level.SetText(QString::fromLatin1(kLowestLevelText.data(), kLowestLevelText.size()));
 
-  // The boxes keep the ears painted at load in the system's window colours.
+  // The boxes keep the ears painted at load, in the system's window colours.
   // They are stops of the tab order, after the buttons.
   const QPalette palette = QApplication::palette();
   for (const EarClassOption& choice : kEarClassOptions) {
@@ -45,8 +45,9 @@ Form_Ear::Form_Ear(HandOver handOver, QImage img00, const QIcon& icon)
     picture.SetBackColor(palette.color(QPalette::Base));
     picture.SetBorder(true);
     picture.Widget()->setFocusPolicy(Qt::StrongFocus);
-    (this->*choice.option).Click = [this] { KeepTabStopOnSelectedOption(); };
   }
+  for (const EarClassOption& choice : kEarClassOptions)
+    (this->*choice.option).Click = [this] { KeepTabStopOnSelectedOption(); };
   Option_Ear1.SetValue(true);
   KeepTabStopOnSelectedOption();
   SetTabOrder();
