@@ -127,6 +127,9 @@ void Form::ApplyClientSize() {
   } else {
     window_->setFixedSize(outer);
   }
+  // The layout places the client at the next showing; controls placed
+  // against it (a top-aligned toolbar) need its size now.
+  if (!window_->isVisible()) client_->resize(clientSize_);
   OnSizeChanged();
 }
 
