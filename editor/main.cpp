@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFont>
 #include <QStyleFactory>
 
 #include "editor/form1.h"
@@ -9,10 +8,6 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  // A font size at which every caption fits its box as the window was designed.
-  QFont font("Liberation Sans");
-  font.setPixelSize(10);
-  QApplication::setFont(font);
   // Lists as narrow as the design keep their text readable with slim padding.
   // The toolbar keeps all its buttons within its designed width.
   app.setStyleSheet("QComboBox { padding: 0px 0px 0px 3px; }"

@@ -20,10 +20,10 @@ Form::Form(const QString& name) : name_(name) {
   client_ = new QWidget(window_);
   client_->setObjectName(name + QStringLiteral("_client"));
   window_->setCentralWidget(client_);
-  // The designs give boxes of 285 twips (19 pixels): a font of 11 pixels
-  // fits them, as the small system font of the original desktop did.
-  QFont font = client_->font();
-  font.setPixelSize(11);
+  // The designs give boxes of 285 twips (19 pixels) and labels sized for a
+  // small system font: Liberation Sans at 10 pixels fits every caption.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(10);
   client_->setFont(font);
   ApplyFrame();
   ApplyClientSize();
