@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 #include <QStyleFactory>
 
 #include "editor/form1.h"
@@ -8,6 +9,10 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // Menus, message boxes and dialogs in the same small font as the forms.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(10);
+  QApplication::setFont(font);
   // Lists as narrow as the design keep their text readable with slim padding.
   // The toolbar keeps all its buttons within its designed width.
   app.setStyleSheet("QComboBox { padding: 0px 0px 0px 3px; }"
