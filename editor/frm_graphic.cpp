@@ -10,9 +10,9 @@ frmGraphic& frmGraphic::Instance() {
 }
 
 frmGraphic::frmGraphic() {
-  for (const PictureStripGeometry& strip : PictureStrips()) {
-    const QString name = QString::fromUtf8(strip.name.data(), strip.name.size());
-    strips_[std::string(strip.name)] = assets::PictureStrip(name);
+  for (const assets::StripInfo& strip : assets::kStrips) {
+    strips_[std::string(strip.name)] =
+        assets::PictureStrip(QString::fromUtf8(strip.name.data(), strip.name.size()));
   }
 }
 

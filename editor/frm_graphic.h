@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "editor/picture_strips.h"
 

@@ -10,9 +10,8 @@ void Form1::DrawItemPreview() {
   picGraphic.Cls();
   const StripCell cell = CellForCode(Combo_Graphic.ListIndex());
   if (!cell.strip) return;
-  picGraphic.PaintPicture(frmGraphic::Instance().PictureOf(cell), cell.strip->drawX,
-                          cell.strip->drawY, cell.srcLeft, cell.srcTop, cell.width,
-                          cell.height);
+  picGraphic.PaintPicture(frmGraphic::Instance().PictureOf(cell), cell.drawX, cell.drawY,
+                          cell.srcLeft, cell.srcTop, cell.width, cell.height);
 }
 
 }  // namespace editor

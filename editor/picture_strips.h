@@ -1,37 +1,23 @@
 #pragma once
 
-#include <span>
-#include <string_view>
+#include "assets/strips.h"
 
 namespace editor {
 
-// One picture strip: a row of equal cells, one per graphic code from
-// firstCode on. Sizes and points are in twips.
-struct PictureStripGeometry {
-  std::string_view name;  // "img" and the hex digits of its first code
-  int firstCode;
-  int lastCode;
-  int cellWidth;
-  int cellHeight;
-  int drawX;  // where a cell is drawn in the preview box: centred on (420, 630)
-  int drawY;
-};
-
-// The rectangle of one cell in its strip and where the preview draws it.
+// One cell of a picture strip in twips: its rectangle in the strip and the
+// point of the preview box where it is drawn.
 struct StripCell {
-  const PictureStripGeometry* strip;
+  const assets::StripInfo* strip;  // nullptr: no cell
   int srcLeft;
   int srcTop;
   int width;
   int height;
+  int drawX;
+  int drawY;
 };
 
-// The six strips, in the order the preview tests their ranges.
-std::span<const PictureStripGeometry> PictureStrips();
-
-const PictureStripGeometry& StripNamed(std::string_view name);
-
-// The cell of a graphic code, or a cell with no strip for a code in no range.
+// The cell of a graphic code, tested against the strips' ranges in order;
+// a cell without a strip for a code in no range (-1: no entry chosen).
 StripCell CellForCode(int code);
 
 // The face that only the easter egg shows: the 29th cell of img8C.

@@ -1,6 +1,7 @@
 #pragma once
-// List view control: entries with a text and an image key, shown as large
-// icons, small icons or a list, in the order they were added.
+// List view control on a model of its own: entries with a text and an image
+// key, shown as large icons, small icons or a list, in the order they were
+// added.
 //  - ItemClick is raised when the user clicks an entry, with its text and
 //    image key; a double click raises it for the first click only.
 //  - DblClick is raised for a double click anywhere in the list, on an
@@ -45,7 +46,7 @@ class ImageList {
   QSize size_{16, 16};
 };
 
-class ListView : public Control {
+class ModelListView : public Control {
  public:
   // Values of View.
   static constexpr int kLargeIcons = 0, kSmallIcons = 1, kList = 2;
@@ -53,8 +54,8 @@ class ListView : public Control {
   // (across in rows). The list view (View 2) always runs down in columns.
   static constexpr int kArrangeNone = 0, kArrangeLeft = 1, kArrangeTop = 2;
 
-  ListView(Form& form, const QString& name);
-  ~ListView() override;
+  ModelListView(Form& form, const QString& name);
+  ~ModelListView() override;
 
   void SetIcons(const ImageList& images);       // large icons (View 0)
   void SetSmallIcons(const ImageList& images);  // small icons (Views 1 and 2)
@@ -70,13 +71,13 @@ class ListView : public Control {
   // when it ends, so a whole listing is laid out once. Batches may nest.
   class Batch {
    public:
-    explicit Batch(ListView& view);
+    explicit Batch(ModelListView& view);
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
    private:
-    ListView& view_;
+    ModelListView& view_;
   };
 
   int View() const { return view_; }

@@ -1,4 +1,4 @@
-#include "platform/list_view.h"
+#include "platform/model_list_view.h"
 
 #include <QListView>
 #include <QPixmap>
@@ -19,9 +19,9 @@ QPixmap Square(int size, Qt::GlobalColor color) {
   return picture;
 }
 
-class ListViewForm : public Form {
+class ModelListViewForm : public Form {
  public:
-  ListViewForm() : Form(QStringLiteral("ListViewForm")), List1(*this, QStringLiteral("List1")) {
+  ModelListViewForm() : Form(QStringLiteral("ModelListViewForm")), List1(*this, QStringLiteral("List1")) {
     SetClientSize(6000, 4500);
     List1.Move(0, 0, 6000, 4500);
     ImageList large, small;
@@ -40,11 +40,11 @@ class ListViewForm : public Form {
       if (code == 'x') code = 0;
     };
   }
-  ListView List1;
+  ModelListView List1;
   QStringList log;
 };
 
-class ListViewTest : public ::testing::Test {
+class ModelListViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* text : {"zeta", "alpha", "mid"}) form.List1.AddItem(text, "A");
@@ -67,10 +67,10 @@ class ListViewTest : public ::testing::Test {
     QTest::mouseDClick(form.Window()->windowHandle(), Qt::LeftButton, {}, InWindow(at));
   }
 
-  ListViewForm form;
+  ModelListViewForm form;
 };
 
-TEST_F(ListViewTest, KeepsEntriesInTheOrderAddedWithTheirKeys) {
+TEST_F(ModelListViewTest, KeepsEntriesInTheOrderAddedWithTheirKeys) {
   ASSERT_EQ(form.List1.ItemCount(), 4);
   EXPECT_EQ(form.List1.ItemText(0), "zeta");
   EXPECT_EQ(form.List1.ItemText(3), "beta");
@@ -80,16 +80,16 @@ TEST_F(ListViewTest, KeepsEntriesInTheOrderAddedWithTheirKeys) {
   EXPECT_EQ(form.List1.ItemCount(), 0);
 }
 
-TEST_F(ListViewTest, ABatchReachesTheViewInOneStep) {
+TEST_F(ModelListViewTest, ABatchReachesTheViewInOneStep) {
   QAbstractItemModel* model = form.List1.List()->model();
   int inserts = 0, resets = 0;
   QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
   QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++resets; });
   {
-    ListView::Batch outer(form.List1);
+    ModelListView::Batch outer(form.List1);
     form.List1.ClearItems();
     {
-      ListView::Batch inner(form.List1);
+      ModelListView::Batch inner(form.List1);
       for (int n = 0; n < 500; ++n) form.List1.AddItem(QString::number(n), "A");
     }
     EXPECT_EQ(resets, 0);  // nested: the outer batch still holds it
@@ -99,7 +99,7 @@ TEST_F(ListViewTest, ABatchReachesTheViewInOneStep) {
   EXPECT_EQ(model->rowCount(), 500);
 }
 
-TEST_F(ListViewTest, ViewsShowTheirOwnPicturesAndArrangement) {
+TEST_F(ModelListViewTest, ViewsShowTheirOwnPicturesAndArrangement) {
   QListView* list = form.List1.List();
   const QModelIndex beta = list->model()->index(3, 0);
   const struct {
@@ -108,11 +108,11 @@ TEST_F(ListViewTest, ViewsShowTheirOwnPicturesAndArrangement) {
     QListView::Flow flow;
     int icon;
   } cases[] = {
-      {ListView::kLargeIcons, ListView::kArrangeLeft, QListView::IconMode, QListView::TopToBottom, 32},
-      {ListView::kLargeIcons, ListView::kArrangeTop, QListView::IconMode, QListView::LeftToRight, 32},
-      {ListView::kSmallIcons, ListView::kArrangeTop, QListView::ListMode, QListView::LeftToRight, 16},
-      {ListView::kSmallIcons, ListView::kArrangeLeft, QListView::ListMode, QListView::TopToBottom, 16},
-      {ListView::kList, ListView::kArrangeTop, QListView::ListMode, QListView::TopToBottom, 16},
+      {ModelListView::kLargeIcons, ModelListView::kArrangeLeft, QListView::IconMode, QListView::TopToBottom, 32},
+      {ModelListView::kLargeIcons, ModelListView::kArrangeTop, QListView::IconMode, QListView::LeftToRight, 32},
+      {ModelListView::kSmallIcons, ModelListView::kArrangeTop, QListView::ListMode, QListView::LeftToRight, 16},
+      {ModelListView::kSmallIcons, ModelListView::kArrangeLeft, QListView::ListMode, QListView::TopToBottom, 16},
+      {ModelListView::kList, ModelListView::kArrangeTop, QListView::ListMode, QListView::TopToBottom, 16},
   };
   for (const auto& c : cases) {
     form.List1.SetView(c.view);
@@ -125,11 +125,11 @@ TEST_F(ListViewTest, ViewsShowTheirOwnPicturesAndArrangement) {
     EXPECT_EQ(icon.availableSizes().value(0), QSize(c.icon, c.icon)) << c.view;
   }
   form.List1.SetView(7);  // not a view: nothing changes
-  EXPECT_EQ(form.List1.View(), ListView::kList);
+  EXPECT_EQ(form.List1.View(), ModelListView::kList);
 }
 
-TEST_F(ListViewTest, EveryCellFitsTheWidestTextInTheListViews) {
-  form.List1.SetView(ListView::kList);
+TEST_F(ModelListViewTest, EveryCellFitsTheWidestTextInTheListViews) {
+  form.List1.SetView(ModelListView::kList);
   const QFontMetrics metrics(form.List1.List()->font());
   const QString wide = QStringLiteral("a rather long name of an item.itm");
   const int before = form.List1.CellSize().width();
@@ -141,13 +141,13 @@ TEST_F(ListViewTest, EveryCellFitsTheWidestTextInTheListViews) {
   EXPECT_LE(form.List1.CellSize().width(), 360);
 }
 
-TEST_F(ListViewTest, AClickOnAnEntryRaisesItemClickWithTextAndKey) {
+TEST_F(ModelListViewTest, AClickOnAnEntryRaisesItemClickWithTextAndKey) {
   ASSERT_TRUE(testing::ShowAndActivate(form));
   Click(CentreOf(3));
   EXPECT_EQ(form.log, QStringList{"click beta B"});
 }
 
-TEST_F(ListViewTest, ADoubleClickRaisesOneItemClickThenDblClickAlsoOffTheEntries) {
+TEST_F(ModelListViewTest, ADoubleClickRaisesOneItemClickThenDblClickAlsoOffTheEntries) {
   ASSERT_TRUE(testing::ShowAndActivate(form));
   DoubleClick(CentreOf(1));
   EXPECT_EQ(form.log, (QStringList{"click alpha A", "dblclick"}));
@@ -156,7 +156,7 @@ TEST_F(ListViewTest, ADoubleClickRaisesOneItemClickThenDblClickAlsoOffTheEntries
   EXPECT_EQ(form.log, QStringList{"dblclick"});
 }
 
-TEST_F(ListViewTest, TypedKeysRaiseKeyPressWithTheirCodes) {
+TEST_F(ModelListViewTest, TypedKeysRaiseKeyPressWithTheirCodes) {
   testing::PressKey(form.List1, Qt::Key_Backspace);
   testing::PressKey(form.List1, Qt::Key_Return);
   testing::PressKey(form.List1, Qt::Key_M);
@@ -164,7 +164,7 @@ TEST_F(ListViewTest, TypedKeysRaiseKeyPressWithTheirCodes) {
   EXPECT_EQ(form.log, (QStringList{"key 8", "key 13", "key 109"}));
 }
 
-TEST_F(ListViewTest, ADroppedKeyDoesNotReachTheList) {
+TEST_F(ModelListViewTest, ADroppedKeyDoesNotReachTheList) {
   form.List1.List()->setCurrentIndex(form.List1.List()->model()->index(0, 0));
   testing::PressKey(form.List1, Qt::Key_M);  // type-ahead finds "mid"
   EXPECT_EQ(form.List1.List()->currentIndex().row(), 2);
@@ -172,9 +172,9 @@ TEST_F(ListViewTest, ADroppedKeyDoesNotReachTheList) {
   EXPECT_EQ(form.List1.List()->currentIndex().row(), 2);
 }
 
-TEST_F(ListViewTest, AHandlerThatRefillsTheListWhileClickedIsSafe) {
+TEST_F(ModelListViewTest, AHandlerThatRefillsTheListWhileClickedIsSafe) {
   form.List1.ItemClick = [this](const QString&, const QString&) {
-    ListView::Batch batch(form.List1);
+    ModelListView::Batch batch(form.List1);
     form.List1.ClearItems();
     form.List1.AddItem("fresh", "B");
   };
