@@ -138,10 +138,11 @@ void Form1::BindFieldHandlers() {
 
   // Indestructible: both durations at their highest, whatever the item.
   Command_Indestructible.Click = [this] {
-    Text_DurNow.SetText(QStringLiteral("255"));
-    Text_DurMax.SetText(QStringLiteral("255"));
-    ItemHex.PutHexByte(236, "FF");
-    ItemHex.PutHexByte(240, "FF");
+    static constexpr std::array<std::string_view, 2> kDurations = {"Text_DurNow", "Text_DurMax"};
+    for (std::string_view name : kDurations)
+      static_cast<TextBox*>(FieldControl(std::string(name)))->SetText(QStringLiteral("255"));
+    for (std::string_view name : kDurations)
+      ItemHex.PutHexByte(record::FindFieldByControl(name)->offset, "FF");
   };
 }
 

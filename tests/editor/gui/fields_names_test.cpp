@@ -180,7 +180,9 @@ TEST_F(NameFieldTest, PhraseTypedLetterByLetterGreetsAtEachChangeFromThe17th) {
   TypeInto(f.Text_iName, "");
   for (int i = 0; i < kPhrase.size(); ++i) {
     TypeText(f.Text_iName, QString(kPhrase[i]));
-    if (i < kPhrase.size() - 1) ASSERT_EQ(boxes_.Count(), 0) << "after character " << i + 1;
+    if (i < kPhrase.size() - 1) {
+      ASSERT_EQ(boxes_.Count(), 0) << "after character " << i + 1;
+    }
   }
   ExpectTheTwoMessages(boxes_.Calls(), 0);
   EXPECT_EQ(boxes_.Count(), 2);
