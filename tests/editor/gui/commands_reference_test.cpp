@@ -46,16 +46,6 @@ bool IsLoaded(Form1& f, Which which) {
   return which == Which::Prefix ? f.ItemPrefix.IsLoaded() : f.ItemSuffix.IsLoaded();
 }
 
-// A window is centred when it stands in the middle of the screen, to the
-// pixel and to the frame that the window system adds once it shows.
-void ExpectCentred(const platform::Form& window) {
-  const QWidget* w = window.Window();
-  const int frame = 15 * std::max(w->frameGeometry().width() - w->width(),
-                                  w->frameGeometry().height() - w->height());
-  EXPECT_NEAR(window.Left(), (platform::ScreenWidth() - window.Width()) / 2, 15 + frame);
-  EXPECT_NEAR(window.Top(), (platform::ScreenHeight() - window.Height()) / 2, 15 + frame);
-}
-
 // Runs the action inside the window once it is up; a window the action
 // leaves open is a failure, and is hidden so the test goes on.
 std::function<void(platform::Form&)> InWindow(std::function<void(ReferenceWindow&)> action) {
@@ -84,7 +74,7 @@ TEST_P(ReferenceWindowTest, ShowsItsTextAsDesigned) {
     const Qt::WindowFlags flags = w.Window()->windowFlags();
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(w.Window()->windowIcon().isNull());
-    ExpectCentred(w);
+    ExpectCentredOnScreen(w);
 
     platform::TextBox& text = w.ReferenceText();
     EXPECT_EQ(text.Name(), c.textBoxName);
@@ -186,7 +176,7 @@ TEST_P(ReferenceCloseTest, ShownAgainAsLeftOrLoadedAfresh) {
   const auto& [window, way] = GetParam();
   ModalScript modals;
   modals.Then(InWindow([&way](ReferenceWindow& w) {
-    ExpectCentred(w);
+    ExpectCentredOnScreen(w);
     w.Move(300, 450);
     QPlainTextEdit* edit = w.ReferenceText().TextEdit();
     QTextCursor cursor = edit->textCursor();
@@ -198,7 +188,7 @@ TEST_P(ReferenceCloseTest, ShownAgainAsLeftOrLoadedAfresh) {
   Shown second;
   modals.Then([&second, &way](platform::Form& form) {
     second = StateOf(dynamic_cast<ReferenceWindow&>(form));
-    if (!way.staysLoaded) ExpectCentred(form);
+    if (!way.staysLoaded) ExpectCentredOnScreen(form);
     form.Hide();
   });
 
