@@ -9,8 +9,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  // A font size at which every caption fits its box as the window was designed.
-  QFont font("Liberation Sans");
+  // Menus, message boxes and dialogs in the same small font as the forms.
+  QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(10);
   QApplication::setFont(font);
   // Lists as narrow as the design keep their text readable with slim padding.

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QFont>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
@@ -19,6 +20,11 @@ Form::Form(const QString& name) : name_(name) {
   client_ = new QWidget(window_);
   client_->setObjectName(name + QStringLiteral("_client"));
   window_->setCentralWidget(client_);
+  // The designs give boxes of 285 twips (19 pixels) and labels sized for a
+  // small system font: Liberation Sans at 10 pixels fits every caption.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(10);
+  client_->setFont(font);
   ApplyFrame();
   ApplyClientSize();
 }
@@ -127,6 +133,9 @@ void Form::ApplyClientSize() {
   } else {
     window_->setFixedSize(outer);
   }
+  // The layout places the client at the next showing; controls placed
+  // against it (a top-aligned toolbar) need its size now.
+  if (!window_->isVisible()) client_->resize(clientSize_);
   OnSizeChanged();
 }
 

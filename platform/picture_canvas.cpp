@@ -22,6 +22,7 @@ void PictureCanvas::SetBorder(bool on) {
 }
 
 void PictureCanvas::Clear() {
+  FitImage();
   image_.fill(background_);
   update();
 }
@@ -43,7 +44,7 @@ void PictureCanvas::FitImage() {
 void PictureCanvas::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);  // the border
   QPainter painter(this);
-  painter.drawImage(contentsRect().topLeft(), image_);
+  painter.drawImage(contentsRect().topLeft(), Image());
 }
 
 void PictureCanvas::resizeEvent(QResizeEvent* event) {

@@ -12,8 +12,15 @@ class PictureCanvas : public QFrame {
  public:
   PictureCanvas();
 
-  QImage& Image() { return image_; }
-  const QImage& Image() const { return image_; }
+  // Fitted to the box's size first: a hidden widget hears of no resize.
+  QImage& Image() {
+    FitImage();
+    return image_;
+  }
+  const QImage& Image() const {
+    const_cast<PictureCanvas*>(this)->FitImage();
+    return image_;
+  }
   QColor Background() const { return background_; }
   void SetBackground(const QColor& color);
   void SetBorder(bool on);

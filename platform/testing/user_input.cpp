@@ -15,7 +15,9 @@ bool ActivateWindow(QWidget* window) {
   window->raise();
   window->activateWindow();
   QApplication::setActiveWindow(window);
-  return QTest::qWaitForWindowActive(window, 2000);
+  const bool active = QTest::qWaitForWindowActive(window, 2000);
+  QApplication::processEvents();  // let the layouts settle before any click
+  return active;
 }
 
 bool ShowAndActivate(Form& form) {

@@ -13,6 +13,8 @@ struct KeyCase {
   int code;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+
 class KeyAsciiTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyAsciiTest, GivesTheCodeAHandlerSees) {
@@ -54,6 +56,8 @@ struct ReplacementCase {
   int key;
   QString text;
 };
+
+void PrintTo(const ReplacementCase& c, std::ostream* os) { *os << "code " << c.code; }
 
 class KeyEventForTest : public ::testing::TestWithParam<ReplacementCase> {};
 

@@ -51,6 +51,25 @@ TEST_F(ModalTest, ShowModalReturnsWhenTheFormUnloadsItselfFromItsButton) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(ModalTest, ShowModalReturnsWhenTheFormIsUnloadedFromTheHook) {
+  FormHandle<TestForm> ear([] { return std::make_unique<TestForm>("Form_Ear"); });
+  bool unloadRan = false;
+  ear->onUnload = [&] { unloadRan = true; };
+  script.Then([](Form& form) { form.UnloadForm(); });
+  ear->ShowModal();
+  EXPECT_TRUE(unloadRan);
+  EXPECT_FALSE(ear.IsLoaded());
+  EXPECT_EQ(ear->log, QStringList{"Load"}) << "the next touch loads a fresh one";
+}
+
+TEST_F(ModalTest, ShowModalReturnsWhenTheUserClosesTheWindow) {
+  TestForm dialog("Dialog");
+  script.Then([](Form& form) { form.Window()->close(); });
+  dialog.ShowModal();
+  EXPECT_TRUE(dialog.IsUnloaded());
+  EXPECT_EQ(dialog.Count("Unload"), 1);
+}
+
 TEST_F(ModalTest, OtherWindowsTakeNoInputMeanwhile) {
   TestForm dialog("Dialog");
   CommandButton ownerButton(owner, "ownerButton", "Owner");

@@ -1,0 +1,87 @@
+#pragma once
+// The item file browser: lists one folder at a time (its "..", sub-folders,
+// item files and the drives) and opens an item into the editor on a click.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+#include "browser/drive_model.h"
+#include "browser/folder_model.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/model_list_view.h"
+
+namespace browser {
+
+class Form2 : public platform::Form {
+ public:
+  // The editor's one load function: reads the item file at the path into
+  // the editor's record and shows it, or answers why it could not.
+  using ItemOpener = std::function<void(const QString& path)>;
+
+  explicit Form2(ItemOpener openItem);
+  ~Form2() override;
+
+  void Load() override;
+  void Resize() override;
+  void Unload() override;
+
+  // Lists Dir1's folder: "..", its sub-folders, its item files as one
+  // alphabetical run, the drives; makes that folder the current one. A
+  // folder that can no longer be read keeps the listing as it was and
+  // shows a message naming the folder and the reason.
+  void FillFileList();
+
+  void Toolbar1_ButtonClick(int index);
+  void ListView1_ItemClick(const QString& text, const QString& imageKey);
+  void ListView1_DblClick();
+  void ListView1_KeyPress(int& keyAscii);
+  void Dir1_Change();
+  void Drive1_Change();
+  void EnterRecordedEntry();
+
+  // The window's place in ZOLV.ini (form2_place.cpp).
+  void LoadBrowserPlace();
+  void SaveBrowserPlace();
+
+  // How many listings have run since the window was loaded.
+  int ListingsRun() const { return listingsRun_; }
+
+  platform::Toolbar Toolbar1;
+  platform::ModelListView ListView1;
+  platform::ImageList ImageList2;  // 32x32, the large icons
+  platform::ImageList ImageList3;  // 16x16, the small icons
+
+  // The hidden controls, kept for their values.
+  FolderModel Dir1;
+  DriveModel Drive1;
+  QStringList lstFiles;  // the item files of the last listing, sorted
+  QString Text1;         // the folder of the last listing
+  QString Text2;         // image key of the entry the last click recorded
+  QString Text3;         // text of that entry
+
+  // -1: "..", folders and drives are listed besides the item files; 0: not.
+  int16_t ShowDrivesAndFolders = -1;
+
+ private:
+  void BuildToolbar();
+  void BuildList();
+  // Moves Dir1 to the folder; a folder that cannot be entered leaves
+  // everything as it was, with a message.
+  void EnterFolder(const QString& target);
+  // Dir1 to the chosen drive's current folder, else to its root.
+  bool EnterChosenDrive();
+  void ListingFailed(const QString& folder, const QString& reason);
+
+  ItemOpener openItem_;
+  int listingsRun_ = 0;
+};
+
+// Entry image keys.
+inline const QString kDirKey = QStringLiteral("Dir");
+inline const QString kItemKey = QStringLiteral("Item");
+inline const QString kDriveKey = QStringLiteral("Drive");
+
+}  // namespace browser

@@ -1,0 +1,129 @@
+#include "browser/folder_paths.h"
+#include "browser/folder_scan.h"
+#include "browser/form2.h"
+#include "platform/services.h"
+
+// The browser's Load, Resize and Unload, its listing and its toolbar.
+namespace browser {
+
+namespace {
+
+constexpr int kResizeMinimumHeight = 1000;  // twips; at or below it the height stays
+constexpr int kHeightBesideList = 855, kWidthBesideList = 120;
+
+enum Button { kLargeIcons = 1, kSmallIcons, kList, kSeparator, kDrivesAndFolders, kRefresh, kPrevDir };
+
+}  // namespace
+
+void Form2::Load() {
+  LoadBrowserPlace();
+  ListView1.SetIcons(ImageList2);
+  ListView1.SetSmallIcons(ImageList3);
+  ShowDrivesAndFolders = -1;
+  ListView1.ClearItems();
+  ListView1.SetView(platform::ModelListView::kList);
+  FillFileList();
+  ListView1.SetArrange(platform::ModelListView::kArrangeLeft);
+}
+
+void Form2::Resize() {
+  const int height = Height() > kResizeMinimumHeight ? Height() - kHeightBesideList
+                                                     : ListView1.Height();
+  ListView1.Move(ListView1.Left(), ListView1.Top(), Width() - kWidthBesideList, height);
+}
+
+void Form2::Unload() {
+  if (State() != platform::WindowState::Normal) SetWindowState(platform::WindowState::Normal);
+  SaveBrowserPlace();
+}
+
+void Form2::FillFileList() {
+  ++listingsRun_;
+  const QString folder = Dir1.Path();
+  // Read before anything is removed: a folder that cannot be read leaves
+  // the listing as it was.
+  FolderScan scan = ScanFolder(folder);
+  QString reason = scan.reason;
+  if (!scan.ok || !platform::ChangeFolder(folder, &reason)) {
+    ListingFailed(folder, reason);
+    return;
+  }
+
+  platform::ModelListView::Batch batch(ListView1);
+  ListView1.ClearItems();
+  lstFiles.clear();
+  if (ShowDrivesAndFolders == -1) {
+    if (!EndsInSeparator(folder)) ListView1.AddItem(QStringLiteral(".."), kDirKey);
+    for (const QString& subFolder : scan.contents.subFolders) {
+      ListView1.AddItem(LastPathPart(subFolder), kDirKey);
+    }
+  }
+  lstFiles = std::move(scan.contents.files);
+  for (const QString& name : lstFiles) ListView1.AddItem(name, kItemKey);
+  if (ShowDrivesAndFolders == -1) {
+    Drive1.Reload();
+    for (const Drive& drive : Drive1.Drives()) ListView1.AddItem(drive.text.toUpper(), kDriveKey);
+  }
+
+  Text1 = folder;
+  SetCaption(QStringLiteral("Open - ") + folder);
+  Drive1.SetCurrentFolder(folder);
+  Text2.clear();
+  Text3.clear();
+}
+
+void Form2::ListingFailed(const QString& folder, const QString& reason) {
+  platform::MsgBox(QStringLiteral("Error: Cannot list the folder ") + folder + QChar(13) + reason);
+  // Back on the folder the list still shows, on its drive.
+  if (Text1.isEmpty() || Dir1.Path() == Text1) return;
+  Dir1.Restore(Text1);
+  Drive1.SetDriveOf(Text1);
+}
+
+void Form2::Toolbar1_ButtonClick(int index) {
+  switch (index) {
+    case kLargeIcons:
+    case kSmallIcons: {
+      // The listing runs while the other icon view is set; the target view
+      // comes after it. From the list view it runs twice.
+      const int target = index == kLargeIcons ? platform::ModelListView::kLargeIcons
+                                              : platform::ModelListView::kSmallIcons;
+      const int other = index == kLargeIcons ? platform::ModelListView::kSmallIcons
+                                             : platform::ModelListView::kLargeIcons;
+      ListView1.ClearItems();
+      if (ListView1.View() == platform::ModelListView::kList) {
+        ListView1.SetView(other);
+        FillFileList();
+        ListView1.SetView(target);
+        ListView1.SetArrange(platform::ModelListView::kArrangeTop);
+      }
+      ListView1.SetView(other);
+      FillFileList();
+      ListView1.SetView(target);
+      ListView1.SetArrange(platform::ModelListView::kArrangeTop);
+      break;
+    }
+    case kList:
+      ListView1.ClearItems();
+      ListView1.SetView(platform::ModelListView::kList);
+      FillFileList();
+      ListView1.SetArrange(platform::ModelListView::kArrangeLeft);
+      break;
+    case kDrivesAndFolders:
+      ShowDrivesAndFolders = Toolbar1.ButtonValue(kDrivesAndFolders) == 1 ? -1 : 0;
+      FillFileList();
+      break;
+    case kRefresh:
+      FillFileList();
+      break;
+    case kPrevDir:
+      platform::SendKeys(QStringLiteral("{BS}"));
+      break;
+    default:
+      break;
+  }
+}
+
+void Form2::Dir1_Change() { FillFileList(); }
+
+}  // namespace browser

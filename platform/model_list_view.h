@@ -1,0 +1,119 @@
+#pragma once
+// List view control on a model of its own: entries with a text and an image
+// key, shown as large icons, small icons or a list, in the order they were
+// added.
+//  - ItemClick is raised when the user clicks an entry, with its text and
+//    image key; a double click raises it for the first click only.
+//  - DblClick is raised for a double click anywhere in the list, on an
+//    empty part of it too, after the ItemClick of its first click.
+//  - KeyPress is raised for each typed character (Backspace 8, Enter 13)
+//    before the list handles the key; 0 drops it.
+// Built to list 100,000 entries quickly: entries live in a model of its own,
+// every entry has the same size, and the view lays them out in batches.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/controls.h"
+
+class QListView;
+
+namespace platform {
+
+namespace detail {
+class ListItemsModel;
+class ListWidget;
+}  // namespace detail
+
+// Pictures by key, all of one size.
+class ImageList {
+ public:
+  void Add(const QString& key, const QPixmap& picture);
+  int IndexOf(const QString& key) const;  // -1 when no picture has the key
+  int Count() const { return static_cast<int>(keys_.size()); }
+  const QString& Key(int index) const { return keys_.at(index); }
+  const QIcon& Icon(int index) const { return icons_.at(index); }
+  QSize PictureSize() const { return size_; }
+
+ private:
+  std::vector<QString> keys_;
+  std::vector<QIcon> icons_;
+  QSize size_{16, 16};
+};
+
+class ModelListView : public Control {
+ public:
+  // Values of View.
+  static constexpr int kLargeIcons = 0, kSmallIcons = 1, kList = 2;
+  // Values of Arrange: none, from the left (down in columns), from the top
+  // (across in rows). The list view (View 2) always runs down in columns.
+  static constexpr int kArrangeNone = 0, kArrangeLeft = 1, kArrangeTop = 2;
+
+  ModelListView(Form& form, const QString& name);
+  ~ModelListView() override;
+
+  void SetIcons(const ImageList& images);       // large icons (View 0)
+  void SetSmallIcons(const ImageList& images);  // small icons (Views 1 and 2)
+
+  // The entries (ListItems), never sorted; indices from 0.
+  void AddItem(const QString& text, const QString& imageKey);
+  void ClearItems();
+  int ItemCount() const;
+  QString ItemText(int index) const;
+  QString ItemImageKey(int index) const;
+
+  // While one lives, added and removed entries reach the view in one step
+  // when it ends, so a whole listing is laid out once. Batches may nest.
+  class Batch {
+   public:
+    explicit Batch(ModelListView& view);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    ModelListView& view_;
+  };
+
+  int View() const { return view_; }
+  void SetView(int view);
+  int Arrange() const { return arrange_; }
+  void SetArrange(int arrange);
+
+  // As the user's mouse does it: a click on the entry; a double click on it
+  // (or, with -1, on an empty part of the list).
+  void ClickItem(int index);
+  void DoubleClickItem(int index);
+  // The entry's place in the list's viewport, for real mouse events.
+  QRect ItemRect(int index) const;
+  // The size every entry takes in the current view, in pixels.
+  QSize CellSize() const;
+
+  QListView* List() const;
+
+  std::function<void(const QString& text, const QString& imageKey)> ItemClick;
+  std::function<void()> DblClick;
+  std::function<void(int& keyAscii)> KeyPress;
+
+ protected:
+  bool TakesCharacters() const override { return true; }
+  void RaiseKeyPress(int& keyAscii) override;
+
+ private:
+  void ApplyView();
+  void OnClicked(int row);
+  void OnDoubleClicked();
+
+  QPointer<detail::ListItemsModel> model_;  // owned by the list widget
+  ImageList large_, small_;
+  int batching_ = 0;
+  int view_ = kLargeIcons;
+  int arrange_ = kArrangeNone;
+};
+
+}  // namespace platform

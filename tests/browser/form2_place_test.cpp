@@ -1,0 +1,100 @@
+#include <filesystem>
+
+#include "browser/browser_place.h"
+
+#include "browser_fixture.h"
+
+namespace browser_test {
+namespace {
+
+constexpr const char* kDesignPlace =
+    "FileWindowTop= 98\r\nFileWindowLeft= 104\r\nFileWindowHeight= 355\r\nFileWindowWidth= 313\r\n";
+
+class PlaceTest : public BrowserTest {
+ protected:
+  void SetUp() override {
+    BrowserTest::SetUp();
+    files.MakeFolder("items");
+  }
+  browser::Form2& OpenBrowser() { return Open(files.Path("items")); }
+  void UnloadBrowser() {
+    form().UnloadForm();
+    platform::testing::FlushDeferredDeletes();
+  }
+};
+
+TEST_F(PlaceTest, WithoutAFileTheDesignPlaceAndUnloadingCreatesTheFile) {
+  ASSERT_FALSE(std::filesystem::exists(PlaceFile().toStdString()));
+  OpenBrowser();
+  EXPECT_FALSE(std::filesystem::exists(PlaceFile().toStdString()));  // reading creates nothing
+  UnloadBrowser();
+  EXPECT_EQ(ReadPlaceFile(), kDesignPlace);
+  EXPECT_FALSE(Loaded());
+}
+
+TEST_F(PlaceTest, TheFileMovesTheWindowAtLoad) {
+  const struct {
+    const char* name;
+    std::string file;
+    int top, left, height, width;
+  } cases[] = {
+      {"all four, reversed and in capitals",
+       "FILEWINDOWWIDTH= 350\r\nfilewindowheight= 400\r\nFileWindowLeft= 30\r\nFileWindowTop= 20\r\n",
+       300, 450, 6000, 5250},
+      {"a doubled key", "FileWindowTop= 20\r\nFileWindowTop= 40\r\n", 600, 1560, 5325, 4695},
+      {"an empty value stops the reading", "FileWindowTop=\r\nFileWindowLeft= 30\r\n", 1470, 1560,
+       5325, 4695},
+      {"beyond the screen's edge, and a fraction", "FileWindowTop=-5\r\nFileWindowLeft= 5.6\r\n",
+       -75, 75 /* 84 twips: the pixel it falls on */, 5325, 4695},
+      {"a size the window refuses stops the reading",
+       "FileWindowHeight=-10\r\nFileWindowTop= 20\r\n", 1470, 1560, 5325, 4695},
+  };
+  for (const auto& c : cases) {
+    WritePlaceFile(c.file);
+    browser::Form2& browser = OpenBrowser();
+    EXPECT_EQ(browser.Top(), c.top) << c.name;
+    EXPECT_EQ(browser.Left(), c.left) << c.name;
+    EXPECT_EQ(browser.Height(), c.height) << c.name;
+    EXPECT_EQ(browser.Width(), c.width) << c.name;
+  }
+}
+
+TEST_F(PlaceTest, AfterABadLineUnloadingRewritesTheWholeFile) {
+  WritePlaceFile("FileWindowTop=\r\nFileWindowLeft= 30\r\n");
+  OpenBrowser().Move(1500, -750);
+  UnloadBrowser();
+  EXPECT_EQ(ReadPlaceFile(),
+            "FileWindowTop=-50\r\nFileWindowLeft= 100\r\nFileWindowHeight= 355\r\nFileWindowWidth= 313\r\n");
+  OpenBrowser();
+  EXPECT_EQ(form().Top(), -750);  // restored partly off the screen
+}
+
+TEST_F(PlaceTest, AMinimisedOrMaximisedBrowserSavesItsNormalPlace) {
+  for (const auto state : {platform::WindowState::Minimized, platform::WindowState::Maximized}) {
+    browser::Form2& browser = OpenBrowser();
+    browser.Move(1500, 1500, 4500, 4500);
+    browser.Show();
+    const std::string normal = browser::FormatBrowserPlace(
+        {float(browser.Top()), float(browser.Left()), float(browser.Height()), float(browser.Width())});
+    browser.SetWindowState(state);
+    UnloadBrowser();
+    EXPECT_EQ(ReadPlaceFile(), normal) << static_cast<int>(state);
+    EXPECT_TRUE(normal.starts_with("FileWindowTop= 100\r\nFileWindowLeft= 100\r\n"));
+  }
+}
+
+TEST_F(PlaceTest, AFolderThatCannotBeWrittenIsReportedAndTheBrowserStillUnloads) {
+  config.MakeFile("blocked", "a file where the settings folder should be");
+  qputenv("XDG_CONFIG_HOME", config.Path("blocked").toUtf8());
+  OpenBrowser();
+  UnloadBrowser();
+  EXPECT_FALSE(Loaded());
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_TRUE(boxes.Calls()[0].text.startsWith(
+      "Error: Cannot save the browser's place in " + config.Path("blocked") +
+      "/quorvelin-item-editor/ZOLV.ini" + QChar(13)))
+      << boxes.Calls()[0].text.toStdString();
+}
+
+}  // namespace
+}  // namespace browser_test

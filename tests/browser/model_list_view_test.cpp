@@ -1,0 +1,188 @@
+#include "platform/model_list_view.h"
+
+#include <QListView>
+#include <QPixmap>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/form.h"
+#include "platform/testing/user_input.h"
+
+namespace platform {
+namespace {
+
+using platform::testing::ProcessEvents;
+
+QPixmap Square(int size, Qt::GlobalColor color) {
+  QPixmap picture(size, size);
+  picture.fill(color);
+  return picture;
+}
+
+class ModelListViewForm : public Form {
+ public:
+  ModelListViewForm() : Form(QStringLiteral("ModelListViewForm")), List1(*this, QStringLiteral("List1")) {
+    SetClientSize(6000, 4500);
+    List1.Move(0, 0, 6000, 4500);
+    ImageList large, small;
+    large.Add("A", Square(32, Qt::red));
+    large.Add("B", Square(32, Qt::blue));
+    small.Add("B", Square(16, Qt::blue));
+    small.Add("A", Square(16, Qt::red));
+    List1.SetIcons(large);
+    List1.SetSmallIcons(small);
+    List1.ItemClick = [this](const QString& text, const QString& key) {
+      log << "click " + text + " " + key;
+    };
+    List1.DblClick = [this] { log << QStringLiteral("dblclick"); };
+    List1.KeyPress = [this](int& code) {
+      log << "key " + QString::number(code);
+      if (code == 'x') code = 0;
+    };
+  }
+  ModelListView List1;
+  QStringList log;
+};
+
+class ModelListViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* text : {"zeta", "alpha", "mid"}) form.List1.AddItem(text, "A");
+    form.List1.AddItem("beta", "B");
+  }
+  // Lays the list out as the event loop would, then gives the entry's centre.
+  QPoint CentreOf(int index) {
+    ProcessEvents();
+    QTest::qWait(20);
+    return form.List1.ItemRect(index).center();
+  }
+  QWidget* Viewport() { return form.List1.List()->viewport(); }
+  // Through the window, as the window system delivers them: a double click
+  // arrives as press, release, press, double click, release.
+  QPoint InWindow(QPoint at) { return Viewport()->mapTo(form.Window(), at); }
+  void Click(QPoint at) {
+    QTest::mouseClick(form.Window()->windowHandle(), Qt::LeftButton, {}, InWindow(at));
+  }
+  void DoubleClick(QPoint at) {
+    QTest::mouseDClick(form.Window()->windowHandle(), Qt::LeftButton, {}, InWindow(at));
+  }
+
+  ModelListViewForm form;
+};
+
+TEST_F(ModelListViewTest, KeepsEntriesInTheOrderAddedWithTheirKeys) {
+  ASSERT_EQ(form.List1.ItemCount(), 4);
+  EXPECT_EQ(form.List1.ItemText(0), "zeta");
+  EXPECT_EQ(form.List1.ItemText(3), "beta");
+  EXPECT_EQ(form.List1.ItemImageKey(1), "A");
+  EXPECT_EQ(form.List1.ItemImageKey(3), "B");
+  form.List1.ClearItems();
+  EXPECT_EQ(form.List1.ItemCount(), 0);
+}
+
+TEST_F(ModelListViewTest, ABatchReachesTheViewInOneStep) {
+  QAbstractItemModel* model = form.List1.List()->model();
+  int inserts = 0, resets = 0;
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+  QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  {
+    ModelListView::Batch outer(form.List1);
+    form.List1.ClearItems();
+    {
+      ModelListView::Batch inner(form.List1);
+      for (int n = 0; n < 500; ++n) form.List1.AddItem(QString::number(n), "A");
+    }
+    EXPECT_EQ(resets, 0);  // nested: the outer batch still holds it
+  }
+  EXPECT_EQ(inserts, 0);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(model->rowCount(), 500);
+}
+
+TEST_F(ModelListViewTest, ViewsShowTheirOwnPicturesAndArrangement) {
+  QListView* list = form.List1.List();
+  const QModelIndex beta = list->model()->index(3, 0);
+  const struct {
+    int view, arrange;
+    QListView::ViewMode mode;
+    QListView::Flow flow;
+    int icon;
+  } cases[] = {
+      {ModelListView::kLargeIcons, ModelListView::kArrangeLeft, QListView::IconMode, QListView::TopToBottom, 32},
+      {ModelListView::kLargeIcons, ModelListView::kArrangeTop, QListView::IconMode, QListView::LeftToRight, 32},
+      {ModelListView::kSmallIcons, ModelListView::kArrangeTop, QListView::ListMode, QListView::LeftToRight, 16},
+      {ModelListView::kSmallIcons, ModelListView::kArrangeLeft, QListView::ListMode, QListView::TopToBottom, 16},
+      {ModelListView::kList, ModelListView::kArrangeTop, QListView::ListMode, QListView::TopToBottom, 16},
+  };
+  for (const auto& c : cases) {
+    form.List1.SetView(c.view);
+    form.List1.SetArrange(c.arrange);
+    EXPECT_EQ(list->viewMode(), c.mode) << c.view << "/" << c.arrange;
+    EXPECT_EQ(list->flow(), c.flow) << c.view << "/" << c.arrange;
+    EXPECT_TRUE(list->isWrapping());
+    EXPECT_EQ(list->iconSize(), QSize(c.icon, c.icon));
+    const QIcon icon = beta.data(Qt::DecorationRole).value<QIcon>();
+    EXPECT_EQ(icon.availableSizes().value(0), QSize(c.icon, c.icon)) << c.view;
+  }
+  form.List1.SetView(7);  // not a view: nothing changes
+  EXPECT_EQ(form.List1.View(), ModelListView::kList);
+}
+
+TEST_F(ModelListViewTest, EveryCellFitsTheWidestTextInTheListViews) {
+  form.List1.SetView(ModelListView::kList);
+  const QFontMetrics metrics(form.List1.List()->font());
+  const QString wide = QStringLiteral("a rather long name of an item.itm");
+  const int before = form.List1.CellSize().width();
+  form.List1.AddItem(wide, "A");
+  EXPECT_GE(form.List1.CellSize().width(), 16 + metrics.horizontalAdvance(wide));
+  EXPECT_GT(form.List1.CellSize().width(), before);
+  EXPECT_EQ(form.List1.List()->gridSize(), form.List1.CellSize());
+  form.List1.AddItem(QString(500, 'W'), "A");  // one huge name does not widen every column
+  EXPECT_LE(form.List1.CellSize().width(), 360);
+}
+
+TEST_F(ModelListViewTest, AClickOnAnEntryRaisesItemClickWithTextAndKey) {
+  ASSERT_TRUE(testing::ShowAndActivate(form));
+  Click(CentreOf(3));
+  EXPECT_EQ(form.log, QStringList{"click beta B"});
+}
+
+TEST_F(ModelListViewTest, ADoubleClickRaisesOneItemClickThenDblClickAlsoOffTheEntries) {
+  ASSERT_TRUE(testing::ShowAndActivate(form));
+  DoubleClick(CentreOf(1));
+  EXPECT_EQ(form.log, (QStringList{"click alpha A", "dblclick"}));
+  form.log.clear();
+  DoubleClick(Viewport()->rect().bottomRight() - QPoint(5, 5));
+  EXPECT_EQ(form.log, QStringList{"dblclick"});
+}
+
+TEST_F(ModelListViewTest, TypedKeysRaiseKeyPressWithTheirCodes) {
+  testing::PressKey(form.List1, Qt::Key_Backspace);
+  testing::PressKey(form.List1, Qt::Key_Return);
+  testing::PressKey(form.List1, Qt::Key_M);
+  testing::PressKey(form.List1, Qt::Key_Down);  // arrows raise none
+  EXPECT_EQ(form.log, (QStringList{"key 8", "key 13", "key 109"}));
+}
+
+TEST_F(ModelListViewTest, ADroppedKeyDoesNotReachTheList) {
+  form.List1.List()->setCurrentIndex(form.List1.List()->model()->index(0, 0));
+  testing::PressKey(form.List1, Qt::Key_M);  // type-ahead finds "mid"
+  EXPECT_EQ(form.List1.List()->currentIndex().row(), 2);
+  testing::PressKey(form.List1, Qt::Key_X);  // dropped: no type-ahead
+  EXPECT_EQ(form.List1.List()->currentIndex().row(), 2);
+}
+
+TEST_F(ModelListViewTest, AHandlerThatRefillsTheListWhileClickedIsSafe) {
+  form.List1.ItemClick = [this](const QString&, const QString&) {
+    ModelListView::Batch batch(form.List1);
+    form.List1.ClearItems();
+    form.List1.AddItem("fresh", "B");
+  };
+  ASSERT_TRUE(testing::ShowAndActivate(form));
+  DoubleClick(CentreOf(2));
+  EXPECT_EQ(form.List1.ItemCount(), 1);
+  EXPECT_EQ(form.log.back(), "dblclick");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,139 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/services.h"
+#include "platform/testing/service_recorders.h"
+#include "qt_printers.h"
+
+namespace platform::testing {
+namespace {
+
+const QString kItemFilter = "Item Files (*.itm)|*.itm|Zorvanes Item Files (*.zif)|*.zif";
+
+TEST(FileFilter, SplitsIntoDescriptionsAndPatterns) {
+  const std::vector<FileFilter> entries = ParseFileFilter(kItemFilter + "|Dangling");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1].description, "Zorvanes Item Files (*.zif)");
+  EXPECT_EQ(entries[1].patterns, "*.zif");
+  EXPECT_TRUE(ParseFileFilter("").empty());
+}
+
+TEST(FileFilter, QtNameFilterShowsThePatternsOnce) {
+  EXPECT_EQ(QtNameFilter({"Item Files (*.itm)", "*.itm"}), "Item Files (*.itm)");
+  EXPECT_EQ(QtNameFilter({"Items", "*.itm;*.zif"}), "Items (*.itm *.zif)");
+  EXPECT_EQ(QtNameFilter({"", "*.itm"}), "*.itm");
+}
+
+class SaveAsDialogTest : public ::testing::Test {
+ protected:
+  SaveAsDialogTest() {
+    dialog.SetTitle("Save Item As");
+    dialog.SetFilter(kItemFilter);
+    dialog.SetDefaultExt("itm");
+  }
+  SaveAsDialog dialog;
+};
+
+TEST_F(SaveAsDialogTest, ResponderAnswersAndSeesTheSettings) {
+  SaveAsScript script;
+  script.Answer("/tmp/Gold 5000.zif", 2);
+  dialog.SetFileName("Gold 5000");
+  ASSERT_TRUE(dialog.Show());
+  EXPECT_EQ(dialog.FileName(), "/tmp/Gold 5000.zif");
+  EXPECT_EQ(dialog.FilterIndex(), 2);
+  ASSERT_EQ(script.Calls().size(), 1u);
+  EXPECT_EQ(script.Calls()[0].title, "Save Item As");
+  EXPECT_EQ(script.Calls()[0].defaultExt, "itm");
+  EXPECT_EQ(script.Calls()[0].fileName, "Gold 5000");
+  EXPECT_EQ(script.Calls()[0].filterIndex, 1) << "the first filter until one is chosen";
+}
+
+TEST_F(SaveAsDialogTest, CancelKeepsTheFileNameAndFilter) {
+  SaveAsScript script;
+  script.Cancel();
+  dialog.SetFileName("Sword");
+  EXPECT_FALSE(dialog.Show());
+  EXPECT_EQ(dialog.FileName(), "Sword");
+  EXPECT_EQ(dialog.FilterIndex(), 1);
+}
+
+TEST_F(SaveAsDialogTest, QtDialogIsOwnWidgetsAsksBeforeReplacingAndSaves) {
+  QFileDialog* d = dialog.Dialog();
+  EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+  EXPECT_FALSE(d->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(d->nameFilters(), (QStringList{"Item Files (*.itm)", "Zorvanes Item Files (*.zif)"}));
+  EXPECT_EQ(d->defaultSuffix(), "itm");
+}
+
+// Drives the real dialog: it starts in the current folder, takes the typed
+// name, and the chosen filter is kept for the next showing.
+TEST_F(SaveAsDialogTest, RealDialogStartsInTheCurrentFolderAndKeepsTheFilter) {
+  QTemporaryDir dir;
+  const QString start = QDir::currentPath();
+  ASSERT_TRUE(ChangeFolder(dir.path()));
+  QString shownFolder, shownName;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    shownFolder = d->directory().absolutePath();
+    shownName = d->findChild<QLineEdit*>("fileNameEdit")->text();
+    d->selectNameFilter("Zorvanes Item Files (*.zif)");
+    d->selectFile("sword.itm");
+    QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  });
+  dialog.SetFileName("Sword");
+  const bool saved = dialog.Show();
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(QDir(shownFolder).canonicalPath(), QDir(dir.path()).canonicalPath());
+  EXPECT_EQ(shownName, "Sword");
+  EXPECT_EQ(QFileInfo(dialog.FileName()).fileName(), "sword.itm");
+  EXPECT_EQ(dialog.FilterIndex(), 2);
+
+  QString shownFilter;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    shownFilter = d->selectedNameFilter();
+    d->reject();
+  });
+  EXPECT_FALSE(dialog.Show());
+  EXPECT_EQ(shownFilter, "Zorvanes Item Files (*.zif)");
+  ChangeFolder(start);
+}
+
+TEST_F(SaveAsDialogTest, RealDialogAsksBeforeReplacingAFile) {
+  QTemporaryDir dir;
+  QFile existing(dir.filePath("old.itm"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  const QString start = QDir::currentPath();
+  ASSERT_TRUE(ChangeFolder(dir.path()));
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    QTimer::singleShot(0, [&, d] {
+      auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      asked = question != nullptr;
+      if (question) question->button(QMessageBox::No)->click();
+      QTimer::singleShot(0, d, [d] { d->reject(); });  // declining left it open
+    });
+    d->selectFile("old.itm");
+    QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  });
+  EXPECT_FALSE(dialog.Show());
+  EXPECT_TRUE(asked);
+  ChangeFolder(start);
+}
+
+}  // namespace
+}  // namespace platform::testing
