@@ -1,6 +1,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "browser/form2.h"
+#include "editor/browser_link.h"
 #include "editor_fixture.h"
 #include "platform/testing/modal_script.h"
 
@@ -21,6 +23,8 @@ struct Effects {
   QStringList questions;  // message boxes asked
   int helpShown = 0;
   int ends = 0;
+  // The browser is loaded unseen once the editor shows.
+  enum class Browser { Unseen, Shown, Unloaded } browser = Browser::Unseen;
 
   bool operator==(const Effects&) const = default;
 };
@@ -28,7 +32,7 @@ struct Effects {
 void PrintTo(const Effects& e, std::ostream* os) {
   *os << "{saves " << e.saveDialogs << ", modal [" << e.modalWindows.join(",").toStdString()
       << "], boxes [" << e.questions.join(",").toStdString() << "], help " << e.helpShown
-      << ", ends " << e.ends << "}";
+      << ", ends " << e.ends << ", browser " << static_cast<int>(e.browser) << "}";
 }
 
 struct CommandCase {
@@ -53,16 +57,25 @@ std::function<void(Form1&)> CtrlKey(Qt::Key key) {
 
 const QString kWebQuestion = QStringLiteral("Launch your web browser and connect to Quorvelin's site?");
 
+Effects OpenBrowser() { return {.browser = Effects::Browser::Shown}; }
 Effects SaveDialog() { return {.saveDialogs = 1}; }
 Effects Modal(const char* form) { return {.modalWindows = {form}}; }
 Effects WebQuestion() { return {.questions = {kWebQuestion}}; }
 Effects Help() { return {.helpShown = 1}; }
 Effects End() { return {.ends = 1}; }
+Effects EndAfterUnloadingTheBrowser() {
+  return {.ends = 1, .browser = Effects::Browser::Unloaded};
+}
 
 class CommandTest : public EditorTest, public ::testing::WithParamInterface<CommandCase> {
  protected:
-  Effects Observed() const {
+  Effects Observed() {
     Effects e;
+    platform::testing::FlushDeferredDeletes();
+    browser::Form2* browser = LoadedBrowser(form());
+    e.browser = !browser            ? Effects::Browser::Unloaded
+                : browser->Visible() ? Effects::Browser::Shown
+                                     : Effects::Browser::Unseen;
     e.saveDialogs = static_cast<int>(saves_.Calls().size());
     e.modalWindows = modals_.Shown();
     for (const auto& call : boxes_.Calls()) e.questions << call.text;
@@ -89,6 +102,9 @@ TEST_P(CommandTest, RunsItsStepsAndNoOthers) {
 INSTANTIATE_TEST_SUITE_P(
     MenuShortcutAndToolbar, CommandTest,
     ::testing::Values(
+        CommandCase{"OpenMenu", [](Form1& f) { f.mnuOpen.Trigger(); }, OpenBrowser()},
+        CommandCase{"OpenCtrlO", CtrlKey(Qt::Key_O), OpenBrowser()},
+        CommandCase{"OpenButton1", Toolbar(1), OpenBrowser()},
         CommandCase{"SaveAsMenu", [](Form1& f) { f.mnuSaveAs.Trigger(); }, SaveDialog()},
         CommandCase{"SaveAsCtrlA", CtrlKey(Qt::Key_A), SaveDialog()},
         CommandCase{"SaveAsButton2", Toolbar(2), SaveDialog()},
@@ -104,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"HelpF1Key",
                     [](Form1& f) { platform::testing::PressKey(f.Text_iName, Qt::Key_F1); },
                     Help()},
-        CommandCase{"ExitMenu", [](Form1& f) { f.mnuExit.Trigger(); }, End()},
+        CommandCase{"ExitMenu", [](Form1& f) { f.mnuExit.Trigger(); },
+                    EndAfterUnloadingTheBrowser()},
         CommandCase{"ExitButton10", Toolbar(10), End()},
         CommandCase{"PrefixQuestionMark",
                     [](Form1& f) { platform::testing::ClickMouse(f.Command_Prefix); },
