@@ -58,6 +58,17 @@ class EditorTest : public ::testing::Test {
   QString startFolder_;
 };
 
+// A window is centred when it stands in the middle of the screen, to the
+// pixel and to the frame that the window system adds once it shows.
+inline void ExpectCentredOnScreen(const platform::Form& window) {
+  const QWidget* w = window.Window();  // platform/controls.h brings QWidget
+  const int across = w->frameGeometry().width() - w->width();
+  const int down = w->frameGeometry().height() - w->height();
+  const int frame = 15 * (across > down ? across : down);
+  EXPECT_NEAR(window.Left(), (platform::ScreenWidth() - window.Width()) / 2, 15 + frame);
+  EXPECT_NEAR(window.Top(), (platform::ScreenHeight() - window.Height()) / 2, 15 + frame);
+}
+
 }  // namespace editor::testing
 
 #include <QApplication>
