@@ -19,8 +19,8 @@ const QString kHelpFile = QStringLiteral("/opt/editor/Zolv.hlp");
 // for every command, so a button wired to the wrong steps shows.
 struct Effects {
   int saveDialogs = 0;
-  QStringList modalWindows;
-  QStringList questions;  // message boxes asked
+  QStringList modalWindows{};
+  QStringList questions{};  // message boxes asked
   int helpShown = 0;
   int ends = 0;
   // The browser is loaded unseen once the editor shows.
@@ -96,7 +96,9 @@ TEST_P(CommandTest, RunsItsStepsAndNoOthers) {
   GetParam().give(f);
   platform::testing::ProcessEvents();  // sent keys arrive
   EXPECT_EQ(Observed(), GetParam().expected);
-  if (!help_.Paths().isEmpty()) EXPECT_EQ(help_.Paths().front(), kHelpFile);
+  if (!help_.Paths().isEmpty()) {
+    EXPECT_EQ(help_.Paths().front(), kHelpFile);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
