@@ -65,12 +65,12 @@ class BrowserTest : public ::testing::Test {
   // The entries as "key:text", in order.
   QStringList Entries() {
     QStringList entries;
-    const platform::ModelListView& list = form().ListView1;
+    const platform::ListView& list = form().ListView1;
     for (int i = 0; i < list.ItemCount(); ++i) entries << list.ItemImageKey(i) + ':' + list.ItemText(i);
     return entries;
   }
   int IndexOf(const QString& text) {
-    const platform::ModelListView& list = form().ListView1;
+    const platform::ListView& list = form().ListView1;
     for (int i = 0; i < list.ItemCount(); ++i) {
       if (list.ItemText(i) == text) return i;
     }
