@@ -62,7 +62,9 @@ void Form2::FillFileList() {
   for (const QString& name : lstFiles) ListView1.AddItem(name, kItemKey);
   if (ShowDrivesAndFolders == -1) {
     Drive1.Reload();
-    for (const Drive& drive : Drive1.Drives()) ListView1.AddItem(drive.text.toUpper(), kDriveKey);
+    for (const platform::Drive& drive : Drive1.Drives()) {
+      ListView1.AddItem(drive.Text().toUpper(), kDriveKey);
+    }
   }
 
   Text1 = folder;

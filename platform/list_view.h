@@ -5,7 +5,7 @@
 //  - ItemClick is raised when the user clicks an entry, with its text and
 //    image key, also when that entry is chosen already; a double click
 //    raises it for the first click only. Moving with the keys raises none:
-//    the browser takes an entry on a click alone.
+//    an entry is taken on a click alone.
 //  - Adding or clearing entries from code raises nothing.
 //  - DblClick is raised for a double click anywhere in the list, on an
 //    empty part of it too, after the ItemClick of its first click.
