@@ -1,9 +1,9 @@
 #include "browser/drive_model.h"
 
-#include <QFileInfo>
+#include <algorithm>
 
 #include "browser/folder_paths.h"
-#include "browser/mount_table.h"
+#include "browser/name_order.h"
 
 namespace browser {
 
@@ -13,12 +13,10 @@ bool Holds(const QString& mountPoint, const QString& path) {
   return mountPoint == u"/" || path == mountPoint || path.startsWith(mountPoint + kSeparator);
 }
 
-QString LabelOf(const Mount& mount, const VolumeLabels& labels) {
-  if (!mount.source.startsWith(u'/')) return {};
-  const QString device = QFileInfo(mount.source).canonicalFilePath();
-  auto it = labels.find(device.isEmpty() ? mount.source : device);
-  if (it == labels.end()) it = labels.find(mount.source);
-  return it == labels.end() ? QString() : it->second;
+// Root first, then as folders are ordered.
+bool ListedBefore(const platform::Drive& a, const platform::Drive& b) {
+  if ((a.root == u"/") != (b.root == u"/")) return a.root == u"/";
+  return FolderNameLess(a.root, b.root);
 }
 
 }  // namespace
@@ -31,36 +29,21 @@ DriveModel::DriveModel(const QString& startFolder) {
 }
 
 void DriveModel::Reload() {
-  const VolumeLabels labels = ReadVolumeLabels();
-  drives_.clear();
-  for (const Mount& mount : BrowsableMounts(ReadMountTable())) {
-    const QString label = LabelOf(mount, labels);
-    QString text = mount.mountPoint;
-    if (!label.isEmpty()) text += QStringLiteral(" [") + label + u']';
-    drives_.push_back({mount.mountPoint, text});
-  }
+  drives_ = platform::Drives();
+  std::stable_sort(drives_.begin(), drives_.end(), ListedBefore);
 }
 
 QString DriveModel::DriveText() const {
-  for (const Drive& drive : drives_) {
-    if (drive.mountPoint == chosen_) return drive.text;
+  for (const platform::Drive& drive : drives_) {
+    if (drive.root == chosen_) return drive.Text();
   }
   return chosen_;
 }
 
-const Drive* DriveModel::FindByText(const QString& text) const {
-  const Drive* folded = nullptr;
-  for (const Drive& drive : drives_) {
-    if (drive.text == text) return &drive;
-    if (!folded && drive.text.compare(text, Qt::CaseInsensitive) == 0) folded = &drive;
-  }
-  return folded;
-}
-
 bool DriveModel::SetDrive(const QString& text) {
-  const Drive* drive = FindByText(text);
+  const std::optional<platform::Drive> drive = platform::FindDrive(drives_, text);
   if (!drive) return false;
-  Choose(drive->mountPoint);
+  Choose(drive->root);
   return true;
 }
 
@@ -74,10 +57,8 @@ void DriveModel::Choose(const QString& mountPoint) {
 
 QString DriveModel::DriveOf(const QString& path) const {
   QString best = QStringLiteral("/");
-  for (const Drive& drive : drives_) {
-    if (drive.mountPoint.size() > best.size() && Holds(drive.mountPoint, path)) {
-      best = drive.mountPoint;
-    }
+  for (const platform::Drive& drive : drives_) {
+    if (drive.root.size() > best.size() && Holds(drive.root, path)) best = drive.root;
   }
   return best;
 }

@@ -1,19 +1,15 @@
 #pragma once
-// The drive model: one entry per mounted volume a user browses, and the
-// folder last listed under each of them.
+// The drive model: the platform's drive list in the order of a file
+// manager, the chosen drive, and the folder last listed under each drive.
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <map>
 #include <vector>
 
-namespace browser {
+#include "platform/drives.h"
 
-struct Drive {
-  QString mountPoint;
-  QString text;  // the mount point, then " [label]" when the volume has one
-};
+namespace browser {
 
 class DriveModel {
  public:
@@ -25,7 +21,9 @@ class DriveModel {
   // folder stay.
   void Reload();
 
-  const std::vector<Drive>& Drives() const { return drives_; }
+  // Root first, then by mount point as folders are ordered ("/mnt/b2"
+  // before "/mnt/b10").
+  const std::vector<platform::Drive>& Drives() const { return drives_; }
 
   // The chosen drive's entry text and its mount point.
   QString DriveText() const;
@@ -50,10 +48,9 @@ class DriveModel {
   std::function<void()> Change;
 
  private:
-  const Drive* FindByText(const QString& text) const;
   void Choose(const QString& mountPoint);
 
-  std::vector<Drive> drives_;
+  std::vector<platform::Drive> drives_;
   QString chosen_;
   std::map<QString, QString> currentFolders_;  // by mount point
 };

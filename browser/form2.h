@@ -11,7 +11,7 @@
 #include "browser/folder_model.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "platform/model_list_view.h"
+#include "platform/list_view.h"
 
 namespace browser {
 
@@ -50,7 +50,7 @@ class Form2 : public platform::Form {
   int ListingsRun() const { return listingsRun_; }
 
   platform::Toolbar Toolbar1;
-  platform::ModelListView ListView1;
+  platform::ListView ListView1;
   platform::ImageList ImageList2;  // 32x32, the large icons
   platform::ImageList ImageList3;  // 16x16, the small icons
 

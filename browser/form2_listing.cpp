@@ -21,9 +21,9 @@ void Form2::Load() {
   ListView1.SetSmallIcons(ImageList3);
   ShowDrivesAndFolders = -1;
   ListView1.ClearItems();
-  ListView1.SetView(platform::ModelListView::kList);
+  ListView1.SetView(platform::ListView::kList);
   FillFileList();
-  ListView1.SetArrange(platform::ModelListView::kArrangeLeft);
+  ListView1.SetArrange(platform::ListView::kArrangeLeft);
 }
 
 void Form2::Resize() {
@@ -49,7 +49,7 @@ void Form2::FillFileList() {
     return;
   }
 
-  platform::ModelListView::Batch batch(ListView1);
+  platform::ListView::Batch batch(ListView1);
   ListView1.ClearItems();
   lstFiles.clear();
   if (ShowDrivesAndFolders == -1) {
@@ -62,7 +62,9 @@ void Form2::FillFileList() {
   for (const QString& name : lstFiles) ListView1.AddItem(name, kItemKey);
   if (ShowDrivesAndFolders == -1) {
     Drive1.Reload();
-    for (const Drive& drive : Drive1.Drives()) ListView1.AddItem(drive.text.toUpper(), kDriveKey);
+    for (const platform::Drive& drive : Drive1.Drives()) {
+      ListView1.AddItem(drive.Text().toUpper(), kDriveKey);
+    }
   }
 
   Text1 = folder;
@@ -86,28 +88,28 @@ void Form2::Toolbar1_ButtonClick(int index) {
     case kSmallIcons: {
       // The listing runs while the other icon view is set; the target view
       // comes after it. From the list view it runs twice.
-      const int target = index == kLargeIcons ? platform::ModelListView::kLargeIcons
-                                              : platform::ModelListView::kSmallIcons;
-      const int other = index == kLargeIcons ? platform::ModelListView::kSmallIcons
-                                             : platform::ModelListView::kLargeIcons;
+      const int target = index == kLargeIcons ? platform::ListView::kLargeIcons
+                                              : platform::ListView::kSmallIcons;
+      const int other = index == kLargeIcons ? platform::ListView::kSmallIcons
+                                             : platform::ListView::kLargeIcons;
       ListView1.ClearItems();
-      if (ListView1.View() == platform::ModelListView::kList) {
+      if (ListView1.View() == platform::ListView::kList) {
         ListView1.SetView(other);
         FillFileList();
         ListView1.SetView(target);
-        ListView1.SetArrange(platform::ModelListView::kArrangeTop);
+        ListView1.SetArrange(platform::ListView::kArrangeTop);
       }
       ListView1.SetView(other);
       FillFileList();
       ListView1.SetView(target);
-      ListView1.SetArrange(platform::ModelListView::kArrangeTop);
+      ListView1.SetArrange(platform::ListView::kArrangeTop);
       break;
     }
     case kList:
       ListView1.ClearItems();
-      ListView1.SetView(platform::ModelListView::kList);
+      ListView1.SetView(platform::ListView::kList);
       FillFileList();
-      ListView1.SetArrange(platform::ModelListView::kArrangeLeft);
+      ListView1.SetArrange(platform::ListView::kArrangeLeft);
       break;
     case kDrivesAndFolders:
       ShowDrivesAndFolders = Toolbar1.ButtonValue(kDrivesAndFolders) == 1 ? -1 : 0;

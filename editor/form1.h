@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/item_prefix.h"
+#include "editor/item_suffix.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -141,6 +143,15 @@ class Form1 : public platform::Form {
 
   // The labels, by name ("Label_Price"...).
   platform::Label& LabelNamed(const std::string& name) const;
+
+  // --- Reference windows of the "?" buttons (commands.cpp) ---
+  // Loaded at their first showing and kept while hidden, so that "Close"
+  // keeps their place; the close box unloads them.
+  platform::FormHandle<editor::ItemPrefix> ItemPrefix{
+      [] { return std::make_unique<editor::ItemPrefix>(); }};
+  platform::FormHandle<editor::ItemSuffix> ItemSuffix{
+      [] { return std::make_unique<editor::ItemSuffix>(); }};
+  // --- end of the reference windows ---
 
  private:
   void BuildFrame();

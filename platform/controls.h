@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeySequence>
-#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -25,8 +24,6 @@ class QGroupBox;
 class QToolBar;
 class QAction;
 class QMenu;
-class QListWidget;
-class QListWidgetItem;
 
 namespace platform {
 
@@ -314,52 +311,6 @@ class Toolbar : public Control {
   std::vector<ButtonSpec> specs_;
   std::vector<QAction*> actions_;
   int alignTopHeight_ = 0;  // pixels; 0 when placed as a control
-};
-
-// List of entries with an image key each, shown as large icons, small icons
-// or a list; never sorted. Indexes count from 1.
-//  - ItemClick when the user chooses an entry, by mouse (also the one chosen
-//    already) or by moving to it with the keys; adding or clearing from
-//    code raises nothing.
-//  - DblClick on a double click; KeyPress for each typed character as in a
-//    text box (Backspace 8, Enter 13).
-class ListView : public Control {
- public:
-  enum class View { Icon = 0, SmallIcon = 1, List = 2 };
-  struct Item {
-    QString text;
-    QString iconKey;
-  };
-  ListView(Form& form, const QString& name);
-  // Image lists by key: 32x32 for the icon view, 16x16 for the others.
-  void SetIcons(const QMap<QString, QIcon>& icons);
-  void SetSmallIcons(const QMap<QString, QIcon>& icons);
-  int AddItem(const QString& text, const QString& iconKey);
-  void Clear();
-  int ItemCount() const;
-  Item ItemAt(int index) const;  // empty outside 1 .. ItemCount()
-  void SetView(View view);
-  View CurrentView() const { return view_; }
-  // 1 lines the icons up from the left, 2 from the top.
-  void SetArrange(int arrange);
-  QListWidget* List() const;
-
-  std::function<void(const Item& item)> ItemClick;
-  std::function<void()> DblClick;
-  std::function<void(int& keyAscii)> KeyPress;
-
- protected:
-  bool TakesCharacters() const override { return true; }
-  void RaiseKeyPress(int& keyAscii) override;
-
- private:
-  void ApplyView();
-  void RaiseItemClick(QListWidgetItem* item);
-
-  View view_ = View::Icon;
-  int arrange_ = 1;
-  QMap<QString, QIcon> icons_;
-  QMap<QString, QIcon> smallIcons_;
 };
 
 // Menu bar entries of a form: a title with items; "&" marks the access key.

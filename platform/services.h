@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -67,23 +66,6 @@ QString CommandLine();
 // system's reason) and leaves it as it was when the folder cannot be entered.
 QString CurrentFolder();
 bool ChangeFolder(const QString& path, QString* reason = nullptr);
-
-// A volume the user may browse: its mount point and, where it has one, its
-// label. Text() is the entry a drive list shows: "/media/usb [STICK]".
-struct Drive {
-  QString root;
-  QString label;
-  QString Text() const;
-};
-// The mounted volumes: the root first, then removable, data and network
-// mounts in the order of the mount table; no pseudo file systems.
-std::vector<Drive> Drives();
-// The same from a mount table in the form of /proc/self/mounts and the
-// labels by device path.
-std::vector<Drive> ParseDrives(const QString& mountTable,
-                               const QMap<QString, QString>& labelsByDevice);
-// The drive that an entry's text (or its root) names, in any letter case.
-std::optional<Drive> FindDrive(const std::vector<Drive>& drives, const QString& text);
 
 // The per-user settings folder ($XDG_CONFIG_HOME, else ~/.config, then a
 // folder of the program's own). Not created here: writers create it.

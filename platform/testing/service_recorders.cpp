@@ -23,8 +23,11 @@ SaveAsScript::SaveAsScript() {
   SaveAsDialog::SetResponder([this](const SaveAsDialog& dialog) -> std::optional<SaveAsDialog::Answer> {
     calls_.push_back({dialog.Title(), dialog.Filter(), dialog.DefaultExt(), dialog.FileName(),
                       dialog.FilterIndex()});
-    if (answers_.empty()) return std::nullopt;
-    auto answer = answers_.front();
+    if (answers_.empty() || !answers_.front()) {
+      if (!answers_.empty()) answers_.pop_front();
+      return std::nullopt;
+    }
+    SaveAsDialog::Answer answer = *answers_.front();
     answers_.pop_front();
     return answer;
   });

@@ -14,10 +14,11 @@
 #include <string>
 
 #include "browser/form2.h"
-#include "browser/mount_table.h"
 #include "platform/form.h"
+#include "platform/mount_table.h"
 #include "platform/testing/message_box_script.h"
 #include "platform/testing/user_input.h"
+#include "platform/volume_labels.h"
 #include "temp_folder.h"
 
 namespace browser_test {
@@ -36,15 +37,16 @@ class BrowserTest : public ::testing::Test {
     // Root and one data volume labelled "Data".
     files.MakeFolder("disk");
     mounts = MountLine("/", "/dev/fake-root") + MountLine(files.Path("disk"), "/dev/fake-disk");
-    browser::SetMountTableSource([this] { return mounts; });
-    browser::SetVolumeLabelSource([] { return browser::VolumeLabels{{"/dev/fake-disk", "Data"}}; });
+    platform::SetMountTableSource([this] { return mounts; });
+    platform::SetVolumeLabelSource(
+        [] { return platform::VolumeLabels{{"/dev/fake-disk", "Data"}}; });
   }
 
   void TearDown() override {
     handle_.reset();
     platform::testing::FlushDeferredDeletes();
-    browser::SetMountTableSource(nullptr);
-    browser::SetVolumeLabelSource(nullptr);
+    platform::SetMountTableSource(nullptr);
+    platform::SetVolumeLabelSource(nullptr);
     QDir::setCurrent(startFolder_);
     qputenv("XDG_CONFIG_HOME", oldConfig_);
   }
@@ -65,12 +67,12 @@ class BrowserTest : public ::testing::Test {
   // The entries as "key:text", in order.
   QStringList Entries() {
     QStringList entries;
-    const platform::ModelListView& list = form().ListView1;
+    const platform::ListView& list = form().ListView1;
     for (int i = 0; i < list.ItemCount(); ++i) entries << list.ItemImageKey(i) + ':' + list.ItemText(i);
     return entries;
   }
   int IndexOf(const QString& text) {
-    const platform::ModelListView& list = form().ListView1;
+    const platform::ListView& list = form().ListView1;
     for (int i = 0; i < list.ItemCount(); ++i) {
       if (list.ItemText(i) == text) return i;
     }

@@ -91,7 +91,7 @@ TEST_F(BrowserLinkTest, OpenAfterTheUserClosedTheBrowserLoadsItAfreshAtItsSavedP
   ASSERT_NE(Browser(), nullptr);
   EXPECT_TRUE(Browser()->Visible());
   EXPECT_EQ(Browser()->Left(), 1500);
-  EXPECT_EQ(Browser()->ListView1.View(), platform::ModelListView::kList);
+  EXPECT_EQ(Browser()->ListView1.View(), platform::ListView::kList);
   EXPECT_EQ(Browser()->ShowDrivesAndFolders, -1);
 }
 

@@ -1,14 +1,19 @@
 #include "browser/drive_model.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
-#include "browser/mount_table.h"
+#include "platform/mount_table.h"
+#include "platform/volume_labels.h"
 #include "temp_folder.h"
 
 namespace browser {
 namespace {
 
 using browser_test::TempFolder;
+using platform::SetMountTableSource;
+using platform::SetVolumeLabelSource;
+using platform::VolumeLabels;
 
 std::string Line(const QString& point, const std::string& source) {
   return "36 25 8:1 / " + point.toStdString() + " rw - ext4 " + source + " rw\n";
@@ -38,10 +43,19 @@ class DriveModelTest : public testing::Test {
 TEST_F(DriveModelTest, EntriesAreRootThenVolumesWithLabelsInBrackets) {
   const DriveModel model(temp.Path("disk/games"));
   ASSERT_EQ(model.Drives().size(), 3u);
-  EXPECT_EQ(model.Drives()[0].text, "/");
-  EXPECT_EQ(model.Drives()[1].text, temp.Path("disk"));
-  EXPECT_EQ(model.Drives()[2].text, StickText());
-  EXPECT_EQ(model.Drives()[2].mountPoint, temp.Path("stick"));
+  EXPECT_EQ(model.Drives()[0].Text(), "/");
+  EXPECT_EQ(model.Drives()[1].Text(), temp.Path("disk"));
+  EXPECT_EQ(model.Drives()[2].Text(), StickText());
+  EXPECT_EQ(model.Drives()[2].root, temp.Path("stick"));
+}
+
+TEST_F(DriveModelTest, EntriesFollowTheirMountPointsInFolderOrder) {
+  table = Line("/mnt/b10", "/dev/sdc1") + Line("/", "/dev/sda1") + Line("/mnt/b2", "/dev/sdc2") +
+          Line("/home", "/dev/sda2");
+  const DriveModel model("/");
+  QStringList texts;
+  for (const platform::Drive& drive : model.Drives()) texts << drive.Text();
+  EXPECT_EQ(texts, (QStringList{"/", "/home", "/mnt/b2", "/mnt/b10"}));
 }
 
 TEST_F(DriveModelTest, StartsOnTheDriveOfTheStartFolderWithThatFolderCurrent) {

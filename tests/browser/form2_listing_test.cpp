@@ -7,7 +7,7 @@
 namespace browser_test {
 namespace {
 
-using platform::ModelListView;
+using platform::ListView;
 
 class ListingTest : public BrowserTest {
  protected:
@@ -29,8 +29,8 @@ TEST_F(ListingTest, LoadListsTheCurrentFolderInOrder) {
   EXPECT_EQ(browser.Caption(), "Open - " + items);
   EXPECT_EQ(browser.Text1, items);
   EXPECT_EQ(browser.lstFiles, QStringList({"A.itm", "b.zif", "c.ITM"}));
-  EXPECT_EQ(browser.ListView1.View(), ModelListView::kList);
-  EXPECT_EQ(browser.ListView1.Arrange(), ModelListView::kArrangeLeft);
+  EXPECT_EQ(browser.ListView1.View(), ListView::kList);
+  EXPECT_EQ(browser.ListView1.Arrange(), ListView::kArrangeLeft);
   EXPECT_EQ(browser.ShowDrivesAndFolders, -1);
   EXPECT_EQ(browser.Toolbar1.ButtonValue(5), 1);
   EXPECT_FALSE(browser.Visible());  // loaded unseen
@@ -67,7 +67,7 @@ TEST_F(ListingTest, TheSwitchOffListsItemFilesOnlyAndOnAgainAllInTheSameView) {
   browser.Toolbar1.ClickButton(5);
   EXPECT_EQ(browser.ShowDrivesAndFolders, -1);
   EXPECT_EQ(Entries().size(), 6 + DriveEntries().size());
-  EXPECT_EQ(browser.ListView1.View(), ModelListView::kSmallIcons);
+  EXPECT_EQ(browser.ListView1.View(), ListView::kSmallIcons);
 }
 
 TEST_F(ListingTest, AFolderWithoutItemFilesAndTheSwitchOffIsEmptyWithoutAMessage) {
@@ -99,13 +99,13 @@ TEST_F(ListingTest, IconViewButtonsListWhileTheOtherIconViewIsSet) {
   const struct {
     int button, listings, view, arrange;
   } steps[] = {
-      {1, 2, ModelListView::kLargeIcons, ModelListView::kArrangeTop},  // from the list view: twice
-      {1, 1, ModelListView::kLargeIcons, ModelListView::kArrangeTop},
-      {2, 1, ModelListView::kSmallIcons, ModelListView::kArrangeTop},
-      {3, 1, ModelListView::kList, ModelListView::kArrangeLeft},
-      {2, 2, ModelListView::kSmallIcons, ModelListView::kArrangeTop},
-      {6, 1, ModelListView::kSmallIcons, ModelListView::kArrangeTop},
-      {4, 0, ModelListView::kSmallIcons, ModelListView::kArrangeTop},  // the separator
+      {1, 2, ListView::kLargeIcons, ListView::kArrangeTop},  // from the list view: twice
+      {1, 1, ListView::kLargeIcons, ListView::kArrangeTop},
+      {2, 1, ListView::kSmallIcons, ListView::kArrangeTop},
+      {3, 1, ListView::kList, ListView::kArrangeLeft},
+      {2, 2, ListView::kSmallIcons, ListView::kArrangeTop},
+      {6, 1, ListView::kSmallIcons, ListView::kArrangeTop},
+      {4, 0, ListView::kSmallIcons, ListView::kArrangeTop},  // the separator
   };
   for (const auto& step : steps) {
     const int before = browser.ListingsRun();

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The price label follows Show Stats, a rule of the editor's list fields that
 // is not built yet; enable this once it is.
-TEST_F(EarMakerInEditorTest, DISABLED_PriceLabelReadsEarLevel) {
+TEST_F(EarMakerInEditorTest, PriceLabelReadsEarLevel) {
   Start();
   MakeEar([](Form_Ear& ear) { CreateBob(ear, &Form_Ear::Option_Ear1); });
   EXPECT_EQ(form().LabelNamed("Label_Price").Caption(), "Ear Level");

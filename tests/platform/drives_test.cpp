@@ -1,38 +1,45 @@
+#include "platform/drives.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/services.h"
+#include "mount_info_line.h"
+#include "platform/mount_table.h"
 #include "qt_printers.h"
 
 namespace platform {
 namespace {
 
+using testing::MountInfoLine;
+
 // A desktop's mount table: root, a boot partition, pseudo file systems, a
 // stick with a blank in its place, a data disk, a network share, a snap.
-const QString kMounts =
-    "/dev/sda2 / ext4 rw,relatime 0 0\n"
-    "proc /proc proc rw 0 0\n"
-    "sysfs /sys sysfs rw 0 0\n"
-    "tmpfs /run tmpfs rw 0 0\n"
-    "/dev/sda1 /boot/efi vfat rw 0 0\n"
-    "/dev/sdb1 /media/ann/My\\040Stick vfat rw 0 0\n"
-    "/dev/sdc1 /data ext4 rw 0 0\n"
-    "server:/items /mnt/items nfs4 rw 0 0\n"
-    "/dev/loop3 /snap/core/1 squashfs ro 0 0\n"
-    "tmpfs /run/user/1000 tmpfs rw 0 0\n";
+const std::string kMounts =
+    MountInfoLine("/", "ext4", "/dev/sda2") + MountInfoLine("/proc", "proc", "proc") +
+    MountInfoLine("/sys", "sysfs", "sysfs") + MountInfoLine("/run", "tmpfs", "tmpfs") +
+    MountInfoLine("/boot/efi", "vfat", "/dev/sda1") +
+    MountInfoLine("/media/ann/My\\040Stick", "vfat", "/dev/sdb1") +
+    MountInfoLine("/data", "ext4", "/dev/sdc1") +
+    MountInfoLine("/mnt/items", "nfs4", "server:/items") +
+    MountInfoLine("/snap/core/1", "squashfs", "/dev/loop3") +
+    MountInfoLine("/run/user/1000", "tmpfs", "tmpfs");
+const VolumeLabels kLabels = {{"/dev/sdb1", "STICK"}, {"/dev/sda2", "system"}};
 
-std::vector<Drive> Parsed() {
-  return ParseDrives(kMounts, {{"/dev/sdb1", "STICK"}, {"/dev/sda2", "system"}});
+QStringList TextsOf(const std::vector<Drive>& drives) {
+  QStringList texts;
+  for (const Drive& d : drives) texts << d.Text();
+  return texts;
 }
 
 TEST(Drives, KeepsTheVolumesAUserBrowsesWithTheirLabels) {
-  QStringList texts;
-  for (const Drive& d : Parsed()) texts << d.Text();
-  EXPECT_EQ(texts, (QStringList{"/ [system]", "/media/ann/My Stick [STICK]", "/data", "/mnt/items"}));
+  EXPECT_EQ(TextsOf(ParseDrives(kMounts, kLabels)),
+            (QStringList{"/ [system]", "/media/ann/My Stick [STICK]", "/data", "/mnt/items"}));
 }
 
 TEST(Drives, RootComesFirstAndALaterMountOnTheSamePlaceWins) {
   const std::vector<Drive> drives =
-      ParseDrives("/dev/sdc1 /data ext4 rw 0 0\n/dev/sda2 / ext4 rw 0 0\n/dev/sdd1 /data xfs rw 0 0\n",
+      ParseDrives(MountInfoLine("/data", "ext4", "/dev/sdc1") +
+                      MountInfoLine("/", "ext4", "/dev/sda2") +
+                      MountInfoLine("/data", "xfs", "/dev/sdd1"),
                   {{"/dev/sdd1", "NEW"}});
   ASSERT_EQ(drives.size(), 2u);
   EXPECT_EQ(drives[0].root, "/");
@@ -40,12 +47,38 @@ TEST(Drives, RootComesFirstAndALaterMountOnTheSamePlaceWins) {
 }
 
 TEST(Drives, AnEntrysTextFindsItsDriveInAnyLetterCase) {
-  const std::vector<Drive> drives = Parsed();
-  const auto found = FindDrive(drives, "/MEDIA/ANN/MY STICK [STICK]");
-  ASSERT_TRUE(found.has_value());
-  EXPECT_EQ(found->root, "/media/ann/My Stick");
-  EXPECT_EQ(FindDrive(drives, "/DATA")->root, "/data");
-  EXPECT_FALSE(FindDrive(drives, "/nowhere").has_value());
+  const std::vector<Drive> drives = ParseDrives(kMounts, kLabels);
+  const struct {
+    QString text, root;  // an empty root: no drive
+  } cases[] = {
+      {"/media/ann/My Stick [STICK]", "/media/ann/My Stick"},
+      {"/MEDIA/ANN/MY STICK [STICK]", "/media/ann/My Stick"},
+      {"/DATA", "/data"},
+      {"  /data ", "/data"},  // padded, as typed or read back
+      {"/media/ann/My Stick", ""},  // a labelled volume's place alone is not its text
+      {"/nowhere", ""},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Drive> found = FindDrive(drives, c.text);
+    EXPECT_EQ(found ? found->root : QString(), c.root) << c.text.toStdString();
+  }
+}
+
+TEST(Drives, AnExactTextWinsOverOneThatDiffersInLetterCase) {
+  const std::vector<Drive> drives =
+      ParseDrives(MountInfoLine("/mnt/Disk", "ext4", "/dev/sdc1") +
+                      MountInfoLine("/mnt/disk", "ext4", "/dev/sdc2"),
+                  {});
+  EXPECT_EQ(FindDrive(drives, "/mnt/disk")->root, "/mnt/disk");
+}
+
+TEST(Drives, ReadsTheTablesTestsPutInPlaceOfTheSystems) {
+  SetMountTableSource([] { return kMounts; });
+  SetVolumeLabelSource([] { return kLabels; });
+  const QStringList texts = TextsOf(Drives());
+  SetMountTableSource(nullptr);
+  SetVolumeLabelSource(nullptr);
+  EXPECT_EQ(texts, TextsOf(ParseDrives(kMounts, kLabels)));
 }
 
 TEST(Drives, TheMachinesTableHoldsTheRoot) {

@@ -1,82 +1,193 @@
-#include <QListWidget>
+#include "platform/list_view.h"
+
+#include <QListView>
+#include <QPixmap>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/testing/user_input.h"
-#include "test_form.h"
 
-namespace platform::testing {
+namespace platform {
 namespace {
 
-class ListViewTest : public ::testing::Test {
- protected:
-  ListViewTest() {
-    list.Move(0, 0, 4500, 3000);
-    list.SetView(ListView::View::List);
-    list.ItemClick = [this](const ListView::Item& item) { log << "click " + item.text + " " + item.iconKey; };
-    list.DblClick = [this] { log << "dblclick"; };
-    list.AddItem("..", "Dir");
-    list.AddItem("Swords", "Dir");
-    list.AddItem("sword.itm", "Item");
-  }
-  void SetUp() override { ASSERT_TRUE(ShowAndActivate(form)); }
-  QWidget* Viewport() const { return list.List()->viewport(); }
-  QPoint CentreOf(int index) const {
-    return list.List()->visualItemRect(list.List()->item(index - 1)).center();
-  }
+using platform::testing::ProcessEvents;
 
-  TestForm form;
-  ListView list{form, "ListView1"};
+QPixmap Square(int size, Qt::GlobalColor color) {
+  QPixmap picture(size, size);
+  picture.fill(color);
+  return picture;
+}
+
+class ListViewForm : public Form {
+ public:
+  ListViewForm() : Form(QStringLiteral("ListViewForm")), List1(*this, QStringLiteral("List1")) {
+    SetClientSize(6000, 4500);
+    List1.Move(0, 0, 6000, 4500);
+    ImageList large, small;
+    large.Add("A", Square(32, Qt::red));
+    large.Add("B", Square(32, Qt::blue));
+    small.Add("B", Square(16, Qt::blue));
+    small.Add("A", Square(16, Qt::red));
+    List1.SetIcons(large);
+    List1.SetSmallIcons(small);
+    List1.ItemClick = [this](const QString& text, const QString& key) {
+      log << "click " + text + " " + key;
+    };
+    List1.DblClick = [this] { log << QStringLiteral("dblclick"); };
+    List1.KeyPress = [this](int& code) {
+      log << "key " + QString::number(code);
+      if (code == 'x') code = 0;
+    };
+  }
+  ListView List1;
   QStringList log;
 };
 
-TEST_F(ListViewTest, EntriesKeepTheirOrderAndKeys) {
-  EXPECT_EQ(list.ItemCount(), 3);
-  EXPECT_EQ(list.ItemAt(3).text, "sword.itm");
-  EXPECT_EQ(list.ItemAt(3).iconKey, "Item");
-  EXPECT_EQ(list.ItemAt(4).text, "");
-  EXPECT_TRUE(log.isEmpty()) << "adding from code raises nothing";
-  list.Clear();
-  EXPECT_EQ(list.ItemCount(), 0);
-  EXPECT_TRUE(log.isEmpty());
+class ListViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* text : {"zeta", "alpha", "mid"}) form.List1.AddItem(text, "A");
+    form.List1.AddItem("beta", "B");
+  }
+  // Lays the list out as the event loop would, then gives the entry's centre.
+  QPoint CentreOf(int index) {
+    ProcessEvents();
+    QTest::qWait(20);
+    return form.List1.ItemRect(index).center();
+  }
+  QWidget* Viewport() { return form.List1.List()->viewport(); }
+  // Through the window, as the window system delivers them: a double click
+  // arrives as press, release, press, double click, release.
+  QPoint InWindow(QPoint at) { return Viewport()->mapTo(form.Window(), at); }
+  void Click(QPoint at) {
+    QTest::mouseClick(form.Window()->windowHandle(), Qt::LeftButton, {}, InWindow(at));
+  }
+  void DoubleClick(QPoint at) {
+    QTest::mouseDClick(form.Window()->windowHandle(), Qt::LeftButton, {}, InWindow(at));
+  }
+
+  ListViewForm form;
+};
+
+TEST_F(ListViewTest, KeepsEntriesInTheOrderAddedWithTheirKeys) {
+  ASSERT_EQ(form.List1.ItemCount(), 4);
+  EXPECT_EQ(form.List1.ItemText(0), "zeta");
+  EXPECT_EQ(form.List1.ItemText(3), "beta");
+  EXPECT_EQ(form.List1.ItemImageKey(1), "A");
+  EXPECT_EQ(form.List1.ItemImageKey(3), "B");
+  EXPECT_EQ(form.List1.ItemText(4), "");
+  EXPECT_EQ(form.List1.ItemImageKey(-1), "");
+  EXPECT_TRUE(form.log.isEmpty()) << "adding from code raises nothing";
+  form.List1.ClearItems();
+  EXPECT_EQ(form.List1.ItemCount(), 0);
+  EXPECT_TRUE(form.log.isEmpty()) << "clearing from code raises nothing";
 }
 
-TEST_F(ListViewTest, MouseClickRaisesItemClickAlsoOnTheChosenEntry) {
-  QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(3));
-  QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(3));
-  EXPECT_EQ(log, (QStringList{"click sword.itm Item", "click sword.itm Item"}));
+TEST_F(ListViewTest, ABatchReachesTheViewInOneStep) {
+  QAbstractItemModel* model = form.List1.List()->model();
+  int inserts = 0, resets = 0;
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+  QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  {
+    ListView::Batch outer(form.List1);
+    form.List1.ClearItems();
+    {
+      ListView::Batch inner(form.List1);
+      for (int n = 0; n < 500; ++n) form.List1.AddItem(QString::number(n), "A");
+    }
+    EXPECT_EQ(resets, 0);  // nested: the outer batch still holds it
+  }
+  EXPECT_EQ(inserts, 0);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(model->rowCount(), 500);
 }
 
-TEST_F(ListViewTest, MovingWithTheKeysChoosesTheEntry) {
-  QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(1));
-  log.clear();
-  PressKey(list, Qt::Key_Down);
-  EXPECT_EQ(log, QStringList{"click Swords Dir"});
+TEST_F(ListViewTest, ViewsShowTheirOwnPicturesAndArrangement) {
+  QListView* list = form.List1.List();
+  const QModelIndex beta = list->model()->index(3, 0);
+  const struct {
+    int view, arrange;
+    QListView::ViewMode mode;
+    QListView::Flow flow;
+    int icon;
+  } cases[] = {
+      {ListView::kLargeIcons, ListView::kArrangeLeft, QListView::IconMode, QListView::TopToBottom, 32},
+      {ListView::kLargeIcons, ListView::kArrangeTop, QListView::IconMode, QListView::LeftToRight, 32},
+      {ListView::kSmallIcons, ListView::kArrangeTop, QListView::ListMode, QListView::LeftToRight, 16},
+      {ListView::kSmallIcons, ListView::kArrangeLeft, QListView::ListMode, QListView::TopToBottom, 16},
+      {ListView::kList, ListView::kArrangeTop, QListView::ListMode, QListView::TopToBottom, 16},
+  };
+  for (const auto& c : cases) {
+    form.List1.SetView(c.view);
+    form.List1.SetArrange(c.arrange);
+    EXPECT_EQ(list->viewMode(), c.mode) << c.view << "/" << c.arrange;
+    EXPECT_EQ(list->flow(), c.flow) << c.view << "/" << c.arrange;
+    EXPECT_TRUE(list->isWrapping());
+    EXPECT_EQ(list->iconSize(), QSize(c.icon, c.icon));
+    const QIcon icon = beta.data(Qt::DecorationRole).value<QIcon>();
+    EXPECT_EQ(icon.availableSizes().value(0), QSize(c.icon, c.icon)) << c.view;
+  }
+  form.List1.SetView(7);  // not a view: nothing changes
+  EXPECT_EQ(form.List1.View(), ListView::kList);
 }
 
-TEST_F(ListViewTest, DoubleClickAndKeyPressReachTheHandlers) {
-  QList<int> codes;
-  list.KeyPress = [&](int& code) { codes << code; };
-  // A double click as the window system sends it: a click, then the second
-  // press that it reports as a double click.
-  QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(2));
-  QTest::mouseDClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(2));
-  EXPECT_TRUE(log.contains("dblclick"));
-  PressKey(list, Qt::Key_Backspace);
-  PressKey(list, Qt::Key_Return);
-  EXPECT_EQ(codes, (QList<int>{8, 13}));
+TEST_F(ListViewTest, EveryCellFitsTheWidestTextInTheListViews) {
+  form.List1.SetView(ListView::kList);
+  const QFontMetrics metrics(form.List1.List()->font());
+  const QString wide = QStringLiteral("a rather long name of an item.itm");
+  const int before = form.List1.CellSize().width();
+  form.List1.AddItem(wide, "A");
+  EXPECT_GE(form.List1.CellSize().width(), 16 + metrics.horizontalAdvance(wide));
+  EXPECT_GT(form.List1.CellSize().width(), before);
+  EXPECT_EQ(form.List1.List()->gridSize(), form.List1.CellSize());
+  form.List1.AddItem(QString(500, 'W'), "A");  // one huge name does not widen every column
+  EXPECT_LE(form.List1.CellSize().width(), 360);
 }
 
-TEST_F(ListViewTest, ViewsSetTheModeAndIconSize) {
-  list.SetView(ListView::View::Icon);
-  EXPECT_EQ(list.List()->viewMode(), QListView::IconMode);
-  EXPECT_EQ(list.List()->iconSize(), QSize(32, 32));
-  list.SetView(ListView::View::List);
-  EXPECT_EQ(list.List()->viewMode(), QListView::ListMode);
-  EXPECT_EQ(list.List()->flow(), QListView::TopToBottom);
-  EXPECT_EQ(list.List()->iconSize(), QSize(16, 16));
+TEST_F(ListViewTest, AClickOnAnEntryRaisesItemClickWithTextAndKeyAlsoWhenChosen) {
+  ASSERT_TRUE(testing::ShowAndActivate(form));
+  Click(CentreOf(3));
+  Click(CentreOf(3));
+  EXPECT_EQ(form.log, (QStringList{"click beta B", "click beta B"}));
+}
+
+TEST_F(ListViewTest, ADoubleClickRaisesOneItemClickThenDblClickAlsoOffTheEntries) {
+  ASSERT_TRUE(testing::ShowAndActivate(form));
+  DoubleClick(CentreOf(1));
+  EXPECT_EQ(form.log, (QStringList{"click alpha A", "dblclick"}));
+  form.log.clear();
+  DoubleClick(Viewport()->rect().bottomRight() - QPoint(5, 5));
+  EXPECT_EQ(form.log, QStringList{"dblclick"});
+}
+
+TEST_F(ListViewTest, TypedKeysRaiseKeyPressWithTheirCodes) {
+  testing::PressKey(form.List1, Qt::Key_Backspace);
+  testing::PressKey(form.List1, Qt::Key_Return);
+  testing::PressKey(form.List1, Qt::Key_M);
+  testing::PressKey(form.List1, Qt::Key_Down);  // arrows raise none
+  EXPECT_EQ(form.log, (QStringList{"key 8", "key 13", "key 109"}));
+}
+
+TEST_F(ListViewTest, ADroppedKeyDoesNotReachTheList) {
+  form.List1.List()->setCurrentIndex(form.List1.List()->model()->index(0, 0));
+  testing::PressKey(form.List1, Qt::Key_M);  // type-ahead finds "mid"
+  EXPECT_EQ(form.List1.List()->currentIndex().row(), 2);
+  testing::PressKey(form.List1, Qt::Key_X);  // dropped: no type-ahead
+  EXPECT_EQ(form.List1.List()->currentIndex().row(), 2);
+}
+
+TEST_F(ListViewTest, AHandlerThatRefillsTheListWhileClickedIsSafe) {
+  form.List1.ItemClick = [this](const QString&, const QString&) {
+    ListView::Batch batch(form.List1);
+    form.List1.ClearItems();
+    form.List1.AddItem("fresh", "B");
+  };
+  ASSERT_TRUE(testing::ShowAndActivate(form));
+  DoubleClick(CentreOf(2));
+  EXPECT_EQ(form.List1.ItemCount(), 1);
+  EXPECT_EQ(form.log.back(), "dblclick");
 }
 
 }  // namespace
-}  // namespace platform::testing
+}  // namespace platform

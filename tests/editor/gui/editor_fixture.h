@@ -58,4 +58,71 @@ class EditorTest : public ::testing::Test {
   QString startFolder_;
 };
 
+// A window is centred when it stands in the middle of the screen, to the
+// pixel and to the frame that the window system adds once it shows.
+inline void ExpectCentredOnScreen(const platform::Form& window) {
+  const QWidget* w = window.Window();  // platform/controls.h brings QWidget
+  const int across = w->frameGeometry().width() - w->width();
+  const int down = w->frameGeometry().height() - w->height();
+  const int frame = 15 * (across > down ? across : down);
+  EXPECT_NEAR(window.Left(), (platform::ScreenWidth() - window.Width()) / 2, 15 + frame);
+  EXPECT_NEAR(window.Top(), (platform::ScreenHeight() - window.Height()) / 2, 15 + frame);
+}
+
+}  // namespace editor::testing
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace editor::testing {
+
+// --- Editing fields as a user does: real keys, Tab to leave, Shift+Insert
+// to paste past the key filters.
+
+// Empties a text box or the field of an editable list: select all, Delete.
+inline void ClearField(platform::Control& control) {
+  using platform::testing::PressKey;
+  PressKey(control, Qt::Key_End);
+  PressKey(control, Qt::Key_Home, Qt::ShiftModifier);
+  PressKey(control, Qt::Key_Delete);
+}
+
+// Gives the control the focus, empties it and types the text.
+inline void TypeInto(platform::Control& control, const QString& text) {
+  ASSERT_TRUE(platform::testing::FocusControl(control)) << control.Name().toStdString();
+  ClearField(control);
+  platform::testing::TypeText(control, text);
+}
+
+// Gives the control the focus, empties it and pastes the text.
+inline void PasteInto(platform::Control& control, const QString& text) {
+  ASSERT_TRUE(platform::testing::FocusControl(control)) << control.Name().toStdString();
+  ClearField(control);
+  QApplication::clipboard()->setText(text);
+  platform::testing::PressKey(control, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+// Tab: the focus moves on, and the control's LostFocus runs.
+inline void Leave(platform::Control& control) {
+  platform::testing::PressKey(control, Qt::Key_Tab);
+}
+
+// A record whose every byte holds the same pair, so that a stray write shows.
+inline std::string RecordOfPairs(const char* pair) {
+  std::string text;
+  for (int i = 0; i < record::kRecordBytes; ++i) text += pair;
+  return text;
+}
+
+// The record text with the pairs from `offset` on replaced ("E80300").
+inline std::string WithPairs(std::string text, int offset, const std::string& pairs) {
+  text.replace(2 * static_cast<size_t>(offset), pairs.size(), pairs);
+  return text;
+}
+
+// The pairs of `count` bytes from `offset` on, as stored.
+inline std::string PairsAt(const record::ItemHex& hex, int offset, int count) {
+  return hex.Text().substr(2 * static_cast<size_t>(offset), 2 * static_cast<size_t>(count));
+}
+
 }  // namespace editor::testing

@@ -1,15 +1,14 @@
 #pragma once
 // The mounted volumes of the machine, from /proc/self/mountinfo, and which
-// of them a user browses.
+// of them a user browses: the volumes of the drive list.
 
 #include <QString>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace browser {
+namespace platform {
 
 struct Mount {
   QString mountPoint;
@@ -25,18 +24,14 @@ std::vector<Mount> ParseMountInfo(std::string_view text);
 // mounts outside the system's own folders; never a pseudo file system.
 bool IsBrowsableMount(const Mount& mount);
 
-// The browsable mounts, root first and then by mount point; a mount point
-// mounted over keeps only its topmost mount. Root is always there.
+// The browsable mounts, root first and then in the order of the table; a
+// mount point mounted over keeps only its topmost mount, whatever that is.
+// Root is always there.
 std::vector<Mount> BrowsableMounts(std::string_view mountInfo);
 
-// Volume labels by the real path of their device, from /dev/disk/by-label.
-using VolumeLabels = std::map<QString, QString>;
-
-// The sources the drive model reads; tests replace them with their own
-// tables. An empty function restores the system's.
+// The system's table; tests replace it with their own. An empty function
+// restores the system's.
 std::string ReadMountTable();
-VolumeLabels ReadVolumeLabels();
 void SetMountTableSource(std::function<std::string()> source);
-void SetVolumeLabelSource(std::function<VolumeLabels()> source);
 
-}  // namespace browser
+}  // namespace platform

@@ -1,17 +1,16 @@
-#include "browser/mount_table.h"
+#include "platform/mount_table.h"
 
 #include <gtest/gtest.h>
 
-namespace browser {
+#include "mount_info_line.h"
+
+namespace platform {
 namespace {
 
-// A line of /proc/self/mountinfo for the mount point, type and source.
-std::string Line(const std::string& point, const std::string& type, const std::string& source) {
-  return "36 25 8:1 / " + point + " rw,relatime shared:1 - " + type + " " + source + " rw\n";
-}
+using testing::MountInfoLine;
 
 TEST(ParseMountInfo, TakesPointTypeAndSourceAndDecodesEscapes) {
-  const std::string text = Line("/media/anna/My\\040Stick", "vfat", "/dev/sdb1") +
+  const std::string text = MountInfoLine("/media/anna/My\\040Stick", "vfat", "/dev/sdb1") +
                            "garbage line\n" +
                            "40 25 0:5 / /proc rw - proc proc rw\n"  // no optional fields
                            + "41 25 0:6 / /x rw a:1 b:2\n";           // no "-" separator
@@ -43,6 +42,7 @@ TEST(IsBrowsableMount, UserVolumesYesSystemAndPseudoNo) {
       {"/dev/shm", "tmpfs", "tmpfs", false},
       {"/tmp", "tmpfs", "tmpfs", false},
       {"/mnt/ram", "tmpfs", "tmpfs", false},               // pseudo even in a user place
+      {"/mnt/merged", "overlay", "overlay", false},        // a container's layers
       {"/run/user/1000", "tmpfs", "tmpfs", false},
       {"/run/user/1000/gvfs", "fuse.gvfsd-fuse", "gvfsd-fuse", false},
       {"/snap/core/1", "squashfs", "/dev/loop0", false},
@@ -55,14 +55,15 @@ TEST(IsBrowsableMount, UserVolumesYesSystemAndPseudoNo) {
   }
 }
 
-TEST(BrowsableMounts, RootFirstThenByPointTopmostMountOnly) {
-  const std::string text = Line("/mnt/b10", "ext4", "/dev/sdc1") + Line("/", "ext4", "/dev/sda1") +
-                           Line("/proc", "proc", "proc") + Line("/mnt/b2", "ext4", "/dev/sdc2") +
-                           Line("/mnt/b2", "tmpfs", "tmpfs") +  // mounted over: hides the disk
-                           Line("/home", "ext4", "/dev/sda2");
+TEST(BrowsableMounts, RootFirstThenInTableOrderTopmostMountOnly) {
+  const std::string text =
+      MountInfoLine("/mnt/b10", "ext4", "/dev/sdc1") + MountInfoLine("/", "ext4", "/dev/sda1") +
+      MountInfoLine("/proc", "proc", "proc") + MountInfoLine("/mnt/b2", "ext4", "/dev/sdc2") +
+      MountInfoLine("/mnt/b2", "tmpfs", "tmpfs") +  // mounted over: hides the disk
+      MountInfoLine("/home", "ext4", "/dev/sda2");
   std::vector<QString> points;
   for (const Mount& m : BrowsableMounts(text)) points.push_back(m.mountPoint);
-  EXPECT_EQ(points, (std::vector<QString>{"/", "/home", "/mnt/b10"}));
+  EXPECT_EQ(points, (std::vector<QString>{"/", "/mnt/b10", "/home"}));
 }
 
 TEST(BrowsableMounts, RootIsThereEvenWithoutATable) {
@@ -80,4 +81,4 @@ TEST(ReadMountTable, ReadsTheSystemTableUnlessReplaced) {
 }
 
 }  // namespace
-}  // namespace browser
+}  // namespace platform

@@ -1,26 +1,17 @@
-#include "browser/mount_table.h"
+#include "platform/mount_table.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
-#include "browser/name_order.h"
-
-namespace browser {
+namespace platform {
 
 namespace {
 
 std::function<std::string()>& MountTableSource() {
   static std::function<std::string()> source;
-  return source;
-}
-
-std::function<VolumeLabels()>& VolumeLabelSource() {
-  static std::function<VolumeLabels()> source;
   return source;
 }
 
@@ -31,7 +22,7 @@ const QSet<QString>& PseudoFileSystems() {
       "cgroup",   "cgroup2",   "securityfs", "pstore",  "bpf",        "debugfs",
       "tracefs",  "configfs",  "fusectl",   "mqueue",   "hugetlbfs",  "autofs",
       "binfmt_misc", "nsfs",   "efivarfs",  "rpc_pipefs", "squashfs", "selinuxfs",
-      "devfs",    "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs"};
+      "devfs",    "overlay",   "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs"};
   return types;
 }
 
@@ -84,24 +75,6 @@ QString DecodeOctal(std::string_view field) {
   return QString::fromUtf8(bytes);
 }
 
-// udev writes a label's unsafe characters as "\xHH".
-QString DecodeHexEscapes(const QString& text) {
-  QByteArray bytes = text.toUtf8(), out;
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\\' && i + 3 < bytes.size() && bytes[i + 1] == 'x') {
-      bool ok = false;
-      const int value = bytes.mid(i + 2, 2).toInt(&ok, 16);
-      if (ok) {
-        out += static_cast<char>(value);
-        i += 3;
-        continue;
-      }
-    }
-    out += bytes[i];
-  }
-  return QString::fromUtf8(out);
-}
-
 std::vector<std::string_view> SplitBlanks(std::string_view line) {
   std::vector<std::string_view> fields;
   size_t start = 0;
@@ -144,22 +117,16 @@ bool IsBrowsableMount(const Mount& mount) {
 }
 
 std::vector<Mount> BrowsableMounts(std::string_view mountInfo) {
-  std::vector<Mount> all = ParseMountInfo(mountInfo);
   std::vector<Mount> kept;
-  // Later lines are mounted over earlier ones at the same point.
-  for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    const bool seen = std::any_of(kept.begin(), kept.end(),
-                                  [&](const Mount& m) { return m.mountPoint == it->mountPoint; });
-    if (!seen) kept.push_back(*it);
+  for (Mount& mount : ParseMountInfo(mountInfo)) {
+    // A later line is mounted over an earlier one at the same point.
+    std::erase_if(kept, [&](const Mount& m) { return m.mountPoint == mount.mountPoint; });
+    kept.push_back(std::move(mount));
   }
   std::erase_if(kept, [](const Mount& m) { return !IsBrowsableMount(m); });
-  if (std::none_of(kept.begin(), kept.end(), [](const Mount& m) { return m.mountPoint == u"/"; })) {
-    kept.push_back({QStringLiteral("/"), {}, {}});
-  }
-  std::sort(kept.begin(), kept.end(), [](const Mount& a, const Mount& b) {
-    if ((a.mountPoint == u"/") != (b.mountPoint == u"/")) return a.mountPoint == u"/";
-    return FolderNameLess(a.mountPoint, b.mountPoint);
-  });
+  const auto isRoot = [](const Mount& m) { return m.mountPoint == u"/"; };
+  if (std::none_of(kept.begin(), kept.end(), isRoot)) kept.push_back({QStringLiteral("/"), {}, {}});
+  std::stable_partition(kept.begin(), kept.end(), isRoot);
   return kept;
 }
 
@@ -169,23 +136,8 @@ std::string ReadMountTable() {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-VolumeLabels ReadVolumeLabels() {
-  if (VolumeLabelSource()) return VolumeLabelSource()();
-  VolumeLabels labels;
-  const QDir folder(QStringLiteral("/dev/disk/by-label"));
-  for (const QFileInfo& link : folder.entryInfoList(QDir::System | QDir::Files)) {
-    const QString device = link.canonicalFilePath();
-    if (!device.isEmpty()) labels[device] = DecodeHexEscapes(link.fileName());
-  }
-  return labels;
-}
-
 void SetMountTableSource(std::function<std::string()> source) {
   MountTableSource() = std::move(source);
 }
 
-void SetVolumeLabelSource(std::function<VolumeLabels()> source) {
-  VolumeLabelSource() = std::move(source);
-}
-
-}  // namespace browser
+}  // namespace platform

@@ -3,7 +3,10 @@
 // key, shown as large icons, small icons or a list, in the order they were
 // added.
 //  - ItemClick is raised when the user clicks an entry, with its text and
-//    image key; a double click raises it for the first click only.
+//    image key, also when that entry is chosen already; a double click
+//    raises it for the first click only. Moving with the keys raises none:
+//    an entry is taken on a click alone.
+//  - Adding or clearing entries from code raises nothing.
 //  - DblClick is raised for a double click anywhere in the list, on an
 //    empty part of it too, after the ItemClick of its first click.
 //  - KeyPress is raised for each typed character (Backspace 8, Enter 13)
@@ -46,7 +49,7 @@ class ImageList {
   QSize size_{16, 16};
 };
 
-class ModelListView : public Control {
+class ListView : public Control {
  public:
   // Values of View.
   static constexpr int kLargeIcons = 0, kSmallIcons = 1, kList = 2;
@@ -54,13 +57,14 @@ class ModelListView : public Control {
   // (across in rows). The list view (View 2) always runs down in columns.
   static constexpr int kArrangeNone = 0, kArrangeLeft = 1, kArrangeTop = 2;
 
-  ModelListView(Form& form, const QString& name);
-  ~ModelListView() override;
+  ListView(Form& form, const QString& name);
+  ~ListView() override;
 
   void SetIcons(const ImageList& images);       // large icons (View 0)
   void SetSmallIcons(const ImageList& images);  // small icons (Views 1 and 2)
 
-  // The entries (ListItems), never sorted; indices from 0.
+  // The entries (ListItems), never sorted; indices from 0. Outside
+  // 0 .. ItemCount()-1 an entry's text and key are empty.
   void AddItem(const QString& text, const QString& imageKey);
   void ClearItems();
   int ItemCount() const;
@@ -71,13 +75,13 @@ class ModelListView : public Control {
   // when it ends, so a whole listing is laid out once. Batches may nest.
   class Batch {
    public:
-    explicit Batch(ModelListView& view);
+    explicit Batch(ListView& view);
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
    private:
-    ModelListView& view_;
+    ListView& view_;
   };
 
   int View() const { return view_; }

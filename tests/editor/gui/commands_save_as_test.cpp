@@ -1,0 +1,351 @@
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <unistd.h>
+
+#include "editor/suggested_name.h"
+#include "editor_fixture.h"
+#include "record/item_files.h"
+
+namespace editor::testing {
+namespace {
+
+using platform::testing::SaveAsScript;
+
+// --- The suggested name, from the boxes alone ---
+
+struct SuggestionCase {
+  const char* name;
+  NameBoxes boxes;
+  const char* suggested;
+};
+void PrintTo(const SuggestionCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr int kGold = 11, kDisplayGold = 4, kSword = 1, kDisplayNothing = 3;
+
+class SuggestedNameTest : public ::testing::TestWithParam<SuggestionCase> {};
+
+TEST_P(SuggestedNameTest, NamesTheFile) {
+  EXPECT_EQ(SuggestedFileName(GetParam().boxes), GetParam().suggested);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SuggestedNameTest,
+    ::testing::Values(
+        SuggestionCase{"GoldShowingItsAmount", {kGold, kDisplayGold, 1, "5000", "Id", "Un"},
+                       "Gold 5000"},
+        SuggestionCase{"GoldWithAnEmptyPrice", {kGold, kDisplayGold, 0, "", "Id", "Un"}, "Gold "},
+        SuggestionCase{"GoldShowingSomethingElse", {kGold, kDisplayNothing, 0, "5000", "Id", "Un"},
+                       "Un"},
+        SuggestionCase{"DisplayGoldOnASword", {kSword, kDisplayGold, 1, "5000", "Id", "Un"}, "Id"},
+        SuggestionCase{"NoTypeChosen", {-1, kDisplayGold, 1, "5000", "Id", "Un"}, "Id"},
+        SuggestionCase{"Identified", {kSword, kDisplayNothing, 1, "9", "Blade", "Un"}, "Blade"},
+        SuggestionCase{"IdentifiedWithAnEmptyName", {kSword, kDisplayNothing, 1, "9", "", "Un"},
+                       ""},
+        SuggestionCase{"Unidentified", {kSword, kDisplayNothing, 0, "9", "Blade", "Rusty"},
+                       "Rusty"},
+        SuggestionCase{"NameOfCharactersAFileCannotHave",
+                       {kSword, kDisplayNothing, 0, "9", "", "a/b:c"}, "a/b:c"}),
+    [](const auto& info) { return info.param.name; });
+
+// --- Save As in the editor window ---
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <size_t N>
+QByteArray Bytes(const std::array<uint8_t, N>& header) {
+  return QByteArray(reinterpret_cast<const char*>(header.data()), N);
+}
+
+// The file holds the format's header and then exactly the record.
+void ExpectItemFile(const QString& path, record::ItemFileKind kind, const std::string& hex) {
+  const QByteArray bytes = FileBytes(path);
+  const bool itm = kind == record::ItemFileKind::Itm;
+  const QByteArray header = itm ? Bytes(record::ItmHeader) : Bytes(record::ZifMagic);
+  ASSERT_EQ(bytes.size(), itm ? record::kItmFileBytes : record::kZifFileBytes) << path.toStdString();
+  EXPECT_TRUE(bytes.startsWith(header));
+  record::ItemHex read;
+  const std::string local = QFile::encodeName(path).toStdString();
+  const auto report = itm ? record::LoadItmFile(local, read) : record::LoadZifFile(local, read);
+  ASSERT_EQ(report.outcome, record::LoadOutcome::Loaded);
+  EXPECT_EQ(read.Text(), hex);
+}
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+class SaveAsTest : public EditorTest {
+ protected:
+  QString In(const QString& name) const { return temp_.path() + "/" + name; }
+  SaveAsScript dialog_;
+};
+
+// Which box the suggestion comes from, each box holding a text of its own.
+struct BoxesCase {
+  const char* name;
+  int itemUse, showStat, identified;
+  const char* suggested;
+};
+void PrintTo(const BoxesCase& c, std::ostream* os) { *os << c.name; }
+
+class SuggestionInWindowTest : public SaveAsTest, public ::testing::WithParamInterface<BoxesCase> {};
+
+TEST_P(SuggestionInWindowTest, DialogOffersTheNameOfTheBoxesAsTheyStand) {
+  const BoxesCase& c = GetParam();
+  Form1& f = Start();
+  f.Combo_ItemUse.SetListIndex(c.itemUse);
+  f.Combo_ShowStat.SetListIndex(c.showStat);
+  f.Check_Ident.SetValue(c.identified);
+  f.Text_Price.SetText("5000");
+  f.Text_iName.SetText("Shown Identified");
+  f.Text_uName.SetText("Shown Unidentified");
+  f.mnuSaveAs.Trigger();
+
+  ASSERT_EQ(dialog_.Calls().size(), 1);
+  const SaveAsScript::Shown& shown = dialog_.Calls()[0];
+  EXPECT_EQ(shown.fileName, c.suggested);
+  EXPECT_EQ(shown.title, "Save Item As");
+  EXPECT_EQ(shown.filter, "Item Files (*.itm)|*.itm|Zorvanes Item Files (*.zif)|*.zif");
+  EXPECT_EQ(shown.defaultExt, "itm");
+  EXPECT_EQ(shown.filterIndex, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SuggestionInWindowTest,
+    ::testing::Values(BoxesCase{"Gold", kGold, kDisplayGold, 1, "Gold 5000"},
+                      BoxesCase{"Identified", kGold, kDisplayNothing, 1, "Shown Identified"},
+                      BoxesCase{"Unidentified", kGold, kDisplayNothing, 0, "Shown Unidentified"}),
+    [](const auto& info) { return info.param.name; });
+
+// Save As commits nothing: the toolbar leaves the focus in the box, so the
+// name still being typed is offered but the record keeps the committed one.
+TEST_F(SaveAsTest, NameStillBeingTypedIsOfferedButNotSaved) {
+  Form1& f = Start();
+  f.Check_Ident.SetValue(1);
+  const std::string committed = f.ItemHex.Text();
+  ASSERT_TRUE(platform::testing::ShowAndActivate(f));
+  ASSERT_TRUE(platform::testing::FocusControl(f.Text_iName));
+  f.Text_iName.LineEdit()->selectAll();
+  platform::testing::TypeText(f.Text_iName, "Blade");
+  dialog_.Answer(In("blade.itm"), 1);
+  f.Toolbar1.ClickButton(2);
+
+  ASSERT_EQ(dialog_.Calls().size(), 1);
+  EXPECT_EQ(dialog_.Calls()[0].fileName, "Blade");
+  EXPECT_TRUE(f.Text_iName.HasFocus());
+  EXPECT_EQ(f.ItemHex.Text(), committed);
+  ExpectItemFile(In("blade.itm"), record::ItemFileKind::Itm, committed);
+}
+
+struct WriterCase {
+  const char* name;
+  int filterIndex;
+  const char* typed;
+  record::ItemFileKind written;
+};
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
+
+class WriterTest : public SaveAsTest, public ::testing::WithParamInterface<WriterCase> {};
+
+TEST_P(WriterTest, FilterAloneChoosesTheFormat) {
+  const WriterCase& c = GetParam();
+  Form1& f = Start();
+  ShowRecord(DefaultWith({{7, "2A"}, {300, "C3"}}));
+  dialog_.Answer(In(c.typed), c.filterIndex);
+  f.mnuSaveAs.Trigger();
+  ExpectItemFile(In(c.typed), c.written, f.ItemHex.Text());
+  EXPECT_EQ(FilesIn(temp_.path()), QStringList{c.typed}) << "no temporary file left";
+  EXPECT_EQ(boxes_.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, WriterTest,
+    ::testing::Values(WriterCase{"ItmAsItm", 1, "sword.itm", record::ItemFileKind::Itm},
+                      WriterCase{"ItmNamedZif", 1, "sword.zif", record::ItemFileKind::Itm},
+                      WriterCase{"ZifAsZif", 2, "sword.zif", record::ItemFileKind::Zif},
+                      WriterCase{"ZifNamedItm", 2, "sword.itm", record::ItemFileKind::Zif},
+                      WriterCase{"ZifWithoutEnding", 2, "sword", record::ItemFileKind::Zif}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveAsTest, ExistingFileIsReplacedWhole) {
+  Form1& f = Start();
+  QFile old(In("sword.itm"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write(QByteArray(1000, 'x'));
+  old.close();
+  dialog_.Answer(In("sword.itm"), 1);
+  f.mnuSaveAs.Trigger();
+  ExpectItemFile(In("sword.itm"), record::ItemFileKind::Itm, f.ItemHex.Text());
+}
+
+TEST_F(SaveAsTest, CancelWritesNothingSaysNothingAndChangesNothing) {
+  Form1& f = Start();
+  const std::string record = f.ItemHex.Text();
+  const QString caption = f.Caption();
+  const QString shownName = f.Text_uName.Text();
+  dialog_.Cancel();
+  f.Toolbar1.ClickButton(2);
+  EXPECT_EQ(dialog_.Calls().size(), 1);
+  EXPECT_TRUE(FilesIn(temp_.path()).isEmpty());
+  EXPECT_EQ(boxes_.Count(), 0);
+  EXPECT_EQ(f.ItemHex.Text(), record);
+  EXPECT_EQ(f.Caption(), caption);
+  EXPECT_EQ(f.Text_uName.Text(), shownName);
+}
+
+TEST_F(SaveAsTest, ChosenFilterIsOfferedAgainNextTime) {
+  Form1& f = Start();
+  dialog_.Answer(In("first.zif"), 2);
+  dialog_.Cancel();
+  dialog_.Answer(In("third.itm"), 1);
+  f.mnuSaveAs.Trigger();
+  f.mnuSaveAs.Trigger();
+  f.mnuSaveAs.Trigger();
+  f.mnuSaveAs.Trigger();
+  ASSERT_EQ(dialog_.Calls().size(), 4);
+  EXPECT_EQ(dialog_.Calls()[0].filterIndex, 1) << "the first entry to begin with";
+  EXPECT_EQ(dialog_.Calls()[1].filterIndex, 2);
+  EXPECT_EQ(dialog_.Calls()[2].filterIndex, 2) << "a cancel keeps the choice";
+  EXPECT_EQ(dialog_.Calls()[3].filterIndex, 1);
+}
+
+TEST_F(SaveAsTest, MenuShortcutAndToolbarGiveTheSameDialogAndTheSameFile) {
+  Form1& f = Start();
+  ShowRecord(DefaultWith({{20, "7F"}}));
+  dialog_.Answer(In("menu.zif"), 2);
+  dialog_.Answer(In("button.zif"), 2);
+  dialog_.Answer(In("keys.zif"), 2);
+  f.mnuSaveAs.Trigger();
+  f.Toolbar1.ClickButton(2);
+  ASSERT_TRUE(platform::testing::ShowAndActivate(f));
+  ASSERT_TRUE(platform::testing::FocusControl(f.Text_DamMin));
+  platform::testing::PressKey(f.Text_DamMin, Qt::Key_A, Qt::ControlModifier);
+  ASSERT_EQ(dialog_.Calls().size(), 3);
+  for (const SaveAsScript::Shown& shown : dialog_.Calls()) {
+    EXPECT_EQ(shown.title, dialog_.Calls()[0].title);
+    EXPECT_EQ(shown.filter, dialog_.Calls()[0].filter);
+    EXPECT_EQ(shown.fileName, dialog_.Calls()[0].fileName);
+  }
+  EXPECT_EQ(FileBytes(In("menu.zif")), FileBytes(In("button.zif")));
+  EXPECT_EQ(FileBytes(In("menu.zif")), FileBytes(In("keys.zif")));
+  ExpectItemFile(In("menu.zif"), record::ItemFileKind::Zif, f.ItemHex.Text());
+}
+
+// A save that fails tells the user where and why, instead of passing over it.
+struct FailureCase {
+  const char* name;
+  const char* target;  // within the test's folder, which holds "plain.txt"
+};
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveFailureTest : public SaveAsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SaveFailureTest, IsReportedWithThePathAndTheReason) {
+  QFile plain(In("plain.txt"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  Form1& f = Start();
+  const std::string record = f.ItemHex.Text();
+  const QString target = In(GetParam().target);
+  dialog_.Answer(target, 1);
+  f.mnuSaveAs.Trigger();
+
+  ASSERT_EQ(boxes_.Count(), 1);
+  const platform::MessageBoxCall& report = boxes_.Calls()[0];
+  EXPECT_TRUE(report.text.contains(target)) << report.text.toStdString();
+  const QString reason = report.text.mid(report.text.indexOf(target) + target.size()).trimmed();
+  EXPECT_FALSE(reason.isEmpty()) << "the system's reason follows the path";
+  EXPECT_EQ(report.style, platform::kStyleOk);
+  EXPECT_EQ(report.title, "Quorvelin's Item Editor");
+  EXPECT_EQ(FilesIn(temp_.path()), QStringList{"plain.txt"});
+  EXPECT_EQ(f.ItemHex.Text(), record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SaveFailureTest,
+                         ::testing::Values(FailureCase{"MissingFolder", "none/sword.itm"},
+                                           FailureCase{"FileForAFolder", "plain.txt/sword.itm"},
+                                           FailureCase{"AFolder", ""}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveAsTest, FolderThatCannotBeWrittenKeepsTheOldFileWhole) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  namespace fs = std::filesystem;
+  const QString folder = In("locked");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QFile old(folder + "/keep.itm");
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write(QByteArray(400, 'k'));
+  old.close();
+  const fs::path lockedPath = QFile::encodeName(folder).toStdString();
+  fs::permissions(lockedPath, fs::perms::owner_read | fs::perms::owner_exec);
+
+  Form1& f = Start();
+  dialog_.Answer(folder + "/keep.itm", 1);
+  f.mnuSaveAs.Trigger();
+  fs::permissions(lockedPath, fs::perms::owner_all);
+
+  ASSERT_EQ(boxes_.Count(), 1);
+  EXPECT_TRUE(boxes_.Calls()[0].text.contains(folder + "/keep.itm"));
+  EXPECT_EQ(FileBytes(folder + "/keep.itm"), QByteArray(400, 'k'));
+  EXPECT_EQ(FilesIn(folder), QStringList{"keep.itm"});
+}
+
+// --- The real dialog, driven as the user would ---
+
+// Runs once the dialog is up, inside its own event loop.
+void WhenDialogShows(QFileDialog* dialog, std::function<void(QFileDialog&)> act) {
+  QTimer::singleShot(0, dialog, [dialog, act = std::move(act)] {
+    if (!dialog->isVisible()) {
+      ADD_FAILURE() << "the dialog is not showing";
+      return;
+    }
+    act(*dialog);
+    if (dialog->isVisible()) {
+      ADD_FAILURE() << "the dialog is still open";
+      dialog->reject();
+    }
+  });
+}
+
+TEST_F(EditorTest, RealDialogStartsInTheCurrentFolderAndKeepsTheChosenType) {
+  ASSERT_TRUE(QDir::setCurrent(temp_.path()));
+  Form1& f = Start();
+  f.Check_Ident.SetValue(0);
+  f.Text_uName.SetText("Rusty");
+  QFileDialog* dialog = f.Box.Dialog();
+
+  WhenDialogShows(dialog, [&](QFileDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Save Item As");
+    EXPECT_EQ(QDir(d.directory()).canonicalPath(), QDir(temp_.path()).canonicalPath());
+    EXPECT_EQ(d.nameFilters(),
+              (QStringList{"Item Files (*.itm)", "Zorvanes Item Files (*.zif)"}));
+    EXPECT_EQ(d.selectedNameFilter(), "Item Files (*.itm)");
+    auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Rusty");
+    d.selectNameFilter("Zorvanes Item Files (*.zif)");
+    name->setText("sword.itm");
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  f.mnuSaveAs.Trigger();
+  ExpectItemFile(temp_.path() + "/sword.itm", record::ItemFileKind::Zif, f.ItemHex.Text());
+
+  WhenDialogShows(dialog, [](QFileDialog& d) {
+    EXPECT_EQ(d.selectedNameFilter(), "Zorvanes Item Files (*.zif)");
+    d.reject();
+  });
+  f.mnuSaveAs.Trigger();
+  EXPECT_EQ(FilesIn(temp_.path()), QStringList{"sword.itm"});
+  EXPECT_EQ(boxes_.Count(), 0);
+}
+
+}  // namespace
+}  // namespace editor::testing
