@@ -1,7 +1,7 @@
-#include <QPointer>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <functional>
 
