@@ -69,7 +69,7 @@ void ItemHex::PutHexByte(int n, std::string_view text) {
 }
 
 void ItemHex::Put24Bit(int n, std::string_view decimal) {
-  if (n < 0 || n + 2 >= kRecordBytes || decimal.empty()) return;
+  if (n < 0 || n > kRecordBytes - 3 || decimal.empty()) return;
   uint32_t value = 0;
   for (char c : decimal) {
     if (c < '0' || c > '9') return;

@@ -124,7 +124,7 @@ TEST_F(ItemHexTest, FirstAndLastByteChangeOnlyTheirTwoCharacters) {
 }
 
 TEST_F(ItemHexTest, OffsetsOutsideTheRecordReadNothingAndWriteNothing) {
-  for (int n : {-1, kRecordBytes, 1000}) {
+  for (int n : {-1, kRecordBytes, 1000, INT_MAX, INT_MIN}) {
     EXPECT_EQ(hex.GetHexByte(n), "") << n;
     EXPECT_EQ(hex.GetByte(n), 0) << n;
     hex.PutHexByte(n, "FF");
