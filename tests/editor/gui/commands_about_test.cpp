@@ -1,6 +1,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QThread>
 #include <functional>
 
@@ -23,8 +24,10 @@ const QString kWebQuestion = QStringLiteral("Launch your web browser and connect
 std::function<void(platform::Form&)> InAboutBox(std::function<void(Form_About&)> action) {
   return [action = std::move(action)](platform::Form& form) {
     auto& about = dynamic_cast<Form_About&>(form);
+    // Closing the box may destroy it while the action runs.
+    const QPointer<QWidget> window = about.Window();
     action(about);
-    if (about.Visible()) {
+    if (window && about.Visible()) {
       ADD_FAILURE() << "the About box is still open";
       about.Hide();
     }

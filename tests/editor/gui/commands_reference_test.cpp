@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <functional>
 
@@ -51,8 +52,10 @@ bool IsLoaded(Form1& f, Which which) {
 std::function<void(platform::Form&)> InWindow(std::function<void(ReferenceWindow&)> action) {
   return [action = std::move(action)](platform::Form& form) {
     auto& window = dynamic_cast<ReferenceWindow&>(form);
+    // Closing the window may destroy it while the action runs.
+    const QPointer<QWidget> widget = window.Window();
     action(window);
-    if (window.Visible()) {
+    if (widget && window.Visible()) {
       ADD_FAILURE() << form.Name().toStdString() << " is still open";
       window.Hide();
     }
