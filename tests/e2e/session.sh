@@ -8,7 +8,7 @@ E2E_WAIT=30  # seconds; generous, as the sanitizer build is slow to start
 
 fail() {
   echo "FAIL: $*" >&2
-  shot "failure-$(date +%s%N)"
+  shot "failed-$(basename "$0" .sh)"
   exit 1
 }
 
