@@ -1,10 +1,12 @@
-// The editor's ShowItem, and a whole load and show of one item file, timed
-// in the editor window itself on Qt's offscreen platform. Two records take
+// The editor's ShowItem, a load and show of one item file, and a whole load,
+// show and save through Save As (its dialog answered by a script), timed in
+// the editor window itself on Qt's offscreen platform. Two records take
 // turns so that every control changes on each showing.
 //
 //   bench_show_item [REPEATS]
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -89,8 +91,21 @@ int main(int argc, char* argv[]) {
   }
   const double loadAndShow = MedianMicroseconds(repeats, [&](int i) { form.OpenItemFile(paths[i % 2]); });
 
+  platform::testing::SaveAsScript saveAs;
+  const QString saved = folder.path() + "/saved.itm";
+  const double loadShowSave = MedianMicroseconds(repeats, [&](int i) {
+    form.OpenItemFile(paths[i % 2]);
+    saveAs.Answer(saved, 1);
+    form.SaveItemAs();
+  });
+
   bench::PrintRow("ShowItem of a whole record", show, 0, "us");
   bench::PrintRow("load and show of one .itm file / ShowItem", loadAndShow, show, "us");
+  bench::PrintRow("load, show and Save As of one .itm file / ShowItem", loadShowSave, show, "us");
+  if (QFileInfo(saved).size() != record::kItmFileBytes) {
+    std::fprintf(stderr, "bench_show_item: Save As wrote no item file\n");
+    return 1;
+  }
   if (boxes.Calls().size() != 0 || beeps.Count() != 0) {
     std::fprintf(stderr, "bench_show_item: the records raised %zu messages and %d beeps\n",
                  boxes.Calls().size(), beeps.Count());

@@ -151,22 +151,28 @@ void DisplayWatch::AwaitIdle(xcb_window_t window) {
   }
 }
 
+xcb_window_t DisplayWatch::AwaitShownAndIdle() {
+  const double deadline = Now() + kPatienceSeconds;
+  xcb_window_t window = 0;
+  while (window == 0) {
+    auto event = Owned(NextEvent(deadline));
+    if ((event->response_type & 0x7F) != XCB_MAP_NOTIFY) continue;
+    const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
+    if (!map->override_redirect && AnswersPing(map->window)) window = map->window;
+  }
+  // The first answer may come before all that the first showing queued has
+  // run; the second comes after it.
+  AwaitIdle(window);
+  AwaitIdle(window);
+  return window;
+}
+
 StartedProgram DisplayWatch::Start(const std::vector<std::string>& argv,
                                    const std::string& folder) {
   StartedProgram started;
   const double start = Now();
   started.pid = Spawn(argv, folder);
-  const double deadline = start + kPatienceSeconds;
-  while (started.window == 0) {
-    auto event = Owned(NextEvent(deadline));
-    if ((event->response_type & 0x7F) != XCB_MAP_NOTIFY) continue;
-    const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
-    if (!map->override_redirect && AnswersPing(map->window)) started.window = map->window;
-  }
-  // The first answer may come before all that the first showing queued has
-  // run; the second comes after it.
-  AwaitIdle(started.window);
-  AwaitIdle(started.window);
+  started.window = AwaitShownAndIdle();
   started.seconds_to_idle = Now() - start;
   return started;
 }

@@ -32,6 +32,9 @@ class DisplayWatch {
   // Runs argv (argv[0] an absolute path) in folder and returns once its
   // first top-level window is mapped and has answered.
   StartedProgram Start(const std::vector<std::string>& argv, const std::string& folder);
+  // Waits for the next top-level window to be mapped and to answer, and
+  // returns it: a window the running program opens.
+  xcb_window_t AwaitShownAndIdle();
   // Returns once the window has answered a ping sent now.
   void AwaitIdle(xcb_window_t window);
   // Ends the program and reaps it.

@@ -2,8 +2,9 @@
 // that shows one empty window: from creating the process to its window shown
 // and idle, and the peak resident memory at that moment. The editor starts
 // once in an empty folder and once in a folder of item files, which its
-// browser lists (unseen) while the editor starts. Runs of the programs take
-// turns so that all see the same machine.
+// browser lists while the editor starts; there the browser is then opened
+// (Ctrl+O, typed through xdotool) and the peak taken once it is shown and
+// idle. Runs of the programs take turns so that all see the same machine.
 //
 //   bench_start EDITOR MINIMAL-QT-PROGRAM [RUNS] [FILES]   (on a bare X display)
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,14 +61,24 @@ void MakeItemFolder(const fs::path& folder, int files) {
 struct Program {
   std::string path;
   fs::path folder;
+  bool opensBrowser = false;
   std::vector<double> ms = {}, mib = {};
 };
 
+// Ctrl+O as a user types it, into the editor's window.
+void OpenBrowser(bench::DisplayWatch& watch, xcb_window_t editor) {
+  const std::string command =
+      "xdotool windowfocus --sync " + std::to_string(editor) + " key ctrl+o";
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("xdotool failed");
+  watch.AwaitShownAndIdle();
+}
+
 void StartOnce(bench::DisplayWatch& watch, Program& program) {
   const bench::StartedProgram started = watch.Start({program.path}, program.folder);
+  program.ms.push_back(started.seconds_to_idle * 1000);
+  if (program.opensBrowser) OpenBrowser(watch, started.window);
   program.mib.push_back(PeakResidentMiB(started.pid));
   bench::DisplayWatch::Stop(started.pid);
-  program.ms.push_back(started.seconds_to_idle * 1000);
 }
 
 }  // namespace
@@ -88,7 +100,7 @@ int main(int argc, char* argv[]) {
   MakeItemFolder(root / "items", files);
 
   Program editor{fs::absolute(argv[1]), root / "empty"};
-  Program editorWithItems{editor.path, root / "items"};
+  Program editorWithItems{editor.path, root / "items", true};
   Program minimal{fs::absolute(argv[2]), root / "empty"};
   std::vector<Program*> programs{&editor, &editorWithItems, &minimal};
 
@@ -112,7 +124,7 @@ int main(int argc, char* argv[]) {
                     Median(editorWithItems.ms), Median(minimal.ms), "ms");
     bench::PrintRow("peak memory, editor / minimal Qt window", Median(editor.mib),
                     Median(minimal.mib), "MiB");
-    bench::PrintRow("peak memory, editor with the browser listing " + files_text +
+    bench::PrintRow("peak memory, editor with the browser shown, listing " + files_text +
                         " files / minimal",
                     Median(editorWithItems.mib), Median(minimal.mib), "MiB");
   } catch (const std::exception& e) {

@@ -8,7 +8,7 @@ E2E_WAIT=30  # seconds; generous, as the sanitizer build is slow to start
 
 fail() {
   echo "FAIL: $*" >&2
-  shot "failure-$(date +%s%N)"
+  shot "failed-$(basename "$0" .sh)"
   exit 1
 }
 
@@ -70,6 +70,63 @@ close_editor() {
   local status=0
   wait "$EDITOR_PID" || status=$?
   [ "$status" -eq 0 ] || fail "the editor ended with status $status"
+}
+
+# close_window WINDOW: from its frame, as a user closes a dialog.
+close_window() {
+  xdotool windowactivate --sync "$1"
+  xdotool key --clearmodifiers alt+F4
+  local deadline=$((SECONDS + E2E_WAIT))
+  while xdotool getwindowname "$1" >/dev/null 2>&1 &&
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; do
+    [ $SECONDS -lt $deadline ] || fail "window $1 did not close"
+    sleep 0.1
+  done
+}
+
+# click WINDOW X Y: a left click at a point of the window, in pixels.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# The editor window's client area as designed, in twips, without the menu
+# bar that Qt puts inside the window.
+EDITOR_CLIENT_HEIGHT_TWIPS=5370
+
+# click_editor_control LEFT TOP WIDTH HEIGHT: the middle of a control of the
+# editor, its place in twips as the window was designed.
+click_editor_control() {
+  local height menu
+  height=$(xwininfo -id "$EDITOR_WINDOW" | sed -n 's/^ *Height: *//p')
+  menu=$((height - EDITOR_CLIENT_HEIGHT_TWIPS / 15))
+  click "$EDITOR_WINDOW" $((($1 + $3 / 2) / 15)) $((menu + ($2 + $4 / 2) / 15))
+}
+
+# save_as PATH itm|zif [SCREENSHOT]: Save As from the keyboard (Ctrl+A),
+# the path typed over the suggested name, the file type chosen in the list
+# (the dialog remembers the last one), then Save.
+save_as() {
+  keys ctrl+a
+  local dialog
+  dialog=$(await_window "^Save Item As\$")
+  xdotool windowactivate --sync "$dialog"
+  keys ctrl+a
+  type_text "$1"
+  keys Tab
+  case $2 in
+    itm) keys Home ;;
+    zif) keys End ;;
+  esac
+  [ -z "${3:-}" ] || shot "$3"
+  keys Return
+}
+
+# same_bytes EXPECTED ACTUAL: byte for byte, else the differing bytes.
+same_bytes() {
+  cmp -s "$1" "$2" && return 0
+  echo "bytes that differ (offset, expected, saved, octal):" >&2
+  cmp -l "$1" "$2" | head -n 20 >&2 || true
+  fail "$2 is not as expected"
 }
 
 keys() { xdotool key --clearmodifiers --delay 40 "$@"; }

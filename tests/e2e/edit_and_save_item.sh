@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A user opens an item file from the command line, types a new identified
-# name and a price, each followed by Tab.
-# Usage: edit_item.sh EDITOR SCREENSHOT-FOLDER (run inside with_display.sh)
+# name and a price, each followed by Tab, and saves the item through the
+# Save As dialog in both formats: each file must hold exactly the item with
+# those two fields changed.
+# Usage: edit_and_save_item.sh EDITOR SCREENSHOT-FOLDER (inside with_display.sh)
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/item_records.sh"
@@ -28,5 +30,19 @@ keys Tab Tab Tab Tab Tab Tab Tab Tab Tab
 retype 1234
 keys Tab
 shot editor-edited
+
+expected=$record
+set_name expected $OFFSET_INAME "Blade of Proof"
+set_number expected $OFFSET_PRICE 1234
+write_item_file itm "$expected" "$work/expected.itm"
+write_item_file zif "$expected" "$work/expected.zif"
+
+save_as "$work/saved.itm" itm save-as-dialog-itm
+await_file "$work/saved.itm" 400
+same_bytes "$work/expected.itm" "$work/saved.itm"
+
+save_as "$work/saved.zif" zif save-as-dialog-zif
+await_file "$work/saved.zif" 394
+same_bytes "$work/expected.zif" "$work/saved.zif"
 
 close_editor
