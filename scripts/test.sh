@@ -25,6 +25,15 @@ suite() {
     ctest --test-dir build --output-on-failure -j "$(nproc)"
 }
 
+# The record core on its own, configured without Qt, so that it stays free
+# of any window toolkit.
+record_core_alone() {
+  cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DITEM_EDITOR_GUI=OFF \
+    >/dev/null &&
+    cmake --build build-core &&
+    ctest --test-dir build-core --output-on-failure -j "$(nproc)"
+}
+
 sanitized_suite() {
   local flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -49,6 +58,7 @@ sanitized_suite() {
 
 scripts/setup.sh
 stage "build and test" suite
+stage "record core without Qt" record_core_alone
 stage "build and test under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_suite
 stage "fuzz" fuzz/run_fuzzers.sh
 
