@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the suite, the same suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers.
+# Builds everything and runs every test: the suite, the record core alone
+# without Qt, the same suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the fuzzers.
 # A failing stage does not stop the later ones, so one run reports all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
