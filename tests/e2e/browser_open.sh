@@ -25,7 +25,7 @@ write_item_file zif "$ring" "$work/items/ring.zif"
 start_editor "$work/items"
 keys ctrl+o
 browser=$(await_window "^Open - ")
-xdotool windowactivate --sync "$browser"
+focus "$browser"
 shot browser-list
 
 # Places within the browser window, in pixels: its toolbar buttons (the
@@ -48,7 +48,7 @@ click "$browser" 40 "$(row_y 2)"
 await_caption "$EDITOR_WINDOW" "$E2E_TITLE - Browsed Axe"
 shot editor-opened-from-browser
 
-xdotool windowactivate --sync "$EDITOR_WINDOW"
+focus "$EDITOR_WINDOW"
 save_as "$work/out/axe-again.itm" itm
 await_file "$work/out/axe-again.itm" 400
 same_bytes "$work/items/axe.itm" "$work/out/axe-again.itm"

@@ -15,7 +15,7 @@ export XDG_CONFIG_HOME="$work/config"
 start_editor "$work"
 keys ctrl+e
 maker=$(await_window "^Create Ear\$")
-xdotool windowactivate --sync "$maker"
+focus "$maker"
 shot ear-maker
 
 # The name box has the focus; Tab reaches the chosen class (Warror), whose

@@ -51,38 +51,50 @@ start_editor() {
   (cd "$folder" && exec "$E2E_EDITOR" "$@") &
   EDITOR_PID=$!
   EDITOR_WINDOW=$(await_window "^$E2E_TITLE")
-  xdotool windowactivate --sync "$EDITOR_WINDOW"
+  focus "$EDITOR_WINDOW"
 }
+
+# focus WINDOW: raised, activated and holding the keyboard focus, so that
+# the next key strokes reach it rather than the window that had them.
+focus() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  local deadline=$((SECONDS + E2E_WAIT))
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
+    [ $SECONDS -lt $deadline ] || fail "window $1 never took the focus"
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    sleep 0.1
+  done
+}
+
+# close_by_frame WINDOW STILL-OPEN-TEST: Alt+F4, the window manager's close,
+# until the test says the window is gone; a stroke the window manager takes
+# while the focus is still moving is lost, so it is sent again.
+close_by_frame() {
+  local window=$1 deadline=$((SECONDS + E2E_WAIT))
+  shift
+  while "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "window $window did not close"
+    focus "$window"
+    keys alt+F4
+    local settle=$((SECONDS + 3))
+    while "$@" && [ $SECONDS -lt $settle ]; do sleep 0.1; done
+  done
+}
+
+is_shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+editor_runs() { kill -0 "$EDITOR_PID" 2>/dev/null; }
 
 # Closes the editor from its window frame as a user would and checks that
 # the program ends by itself, successfully.
 close_editor() {
-  xdotool windowactivate --sync "$EDITOR_WINDOW"
-  xdotool key --clearmodifiers alt+F4
-  local deadline=$((SECONDS + E2E_WAIT))
-  while kill -0 "$EDITOR_PID" 2>/dev/null; do
-    if [ $SECONDS -ge $deadline ]; then
-      kill "$EDITOR_PID"
-      fail "the editor did not end when its window was closed"
-    fi
-    sleep 0.1
-  done
+  close_by_frame "$EDITOR_WINDOW" editor_runs
   local status=0
   wait "$EDITOR_PID" || status=$?
   [ "$status" -eq 0 ] || fail "the editor ended with status $status"
 }
 
 # close_window WINDOW: from its frame, as a user closes a dialog.
-close_window() {
-  xdotool windowactivate --sync "$1"
-  xdotool key --clearmodifiers alt+F4
-  local deadline=$((SECONDS + E2E_WAIT))
-  while xdotool getwindowname "$1" >/dev/null 2>&1 &&
-        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; do
-    [ $SECONDS -lt $deadline ] || fail "window $1 did not close"
-    sleep 0.1
-  done
-}
+close_window() { close_by_frame "$1" is_shown "$1"; }
 
 # click WINDOW X Y: a left click at a point of the window, in pixels.
 click() {
@@ -109,7 +121,7 @@ save_as() {
   keys ctrl+a
   local dialog
   dialog=$(await_window "^Save Item As\$")
-  xdotool windowactivate --sync "$dialog"
+  focus "$dialog"
   keys ctrl+a
   type_text "$1"
   keys Tab
