@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <memory>
 
 #include "platform/services.h"
 
@@ -9,7 +10,9 @@ std::function<std::optional<SaveAsDialog::Answer>(const SaveAsDialog&)> g_respon
 }  // namespace
 
 struct SaveAsDialog::Impl {
-  QFileDialog dialog;
+  // Made at the first showing: building a file dialog costs more than the
+  // rest of the editor's start-up.
+  std::unique_ptr<QFileDialog> dialog;
   QString title;
   QString filter;
   QString defaultExt;
@@ -18,16 +21,7 @@ struct SaveAsDialog::Impl {
   QStringList nameFilters;
 };
 
-SaveAsDialog::SaveAsDialog() : impl_(new Impl) {
-  QFileDialog& d = impl_->dialog;
-  // Qt's own widgets, so that the dialog looks and behaves the same on every
-  // desktop and can be driven by tests.
-  d.setOption(QFileDialog::DontUseNativeDialog, true);
-  d.setOption(QFileDialog::DontConfirmOverwrite, false);
-  d.setAcceptMode(QFileDialog::AcceptSave);
-  d.setFileMode(QFileDialog::AnyFile);
-  d.setWindowModality(Qt::ApplicationModal);
-}
+SaveAsDialog::SaveAsDialog() : impl_(new Impl) {}
 
 SaveAsDialog::~SaveAsDialog() { delete impl_; }
 
@@ -38,7 +32,7 @@ void SaveAsDialog::SetResponder(
 
 void SaveAsDialog::SetTitle(const QString& title) {
   impl_->title = title;
-  impl_->dialog.setWindowTitle(title);
+  if (impl_->dialog) impl_->dialog->setWindowTitle(title);
 }
 QString SaveAsDialog::Title() const { return impl_->title; }
 
@@ -46,7 +40,7 @@ void SaveAsDialog::SetFilter(const QString& filter) {
   impl_->filter = filter;
   impl_->nameFilters.clear();
   for (const FileFilter& entry : ParseFileFilter(filter)) impl_->nameFilters << QtNameFilter(entry);
-  impl_->dialog.setNameFilters(impl_->nameFilters);
+  if (impl_->dialog) impl_->dialog->setNameFilters(impl_->nameFilters);
 }
 QString SaveAsDialog::Filter() const { return impl_->filter; }
 
@@ -54,7 +48,7 @@ void SaveAsDialog::SetDefaultExt(const QString& ext) {
   QString suffix = ext;
   if (suffix.startsWith(QChar('.'))) suffix.remove(0, 1);
   impl_->defaultExt = suffix;
-  impl_->dialog.setDefaultSuffix(suffix);
+  if (impl_->dialog) impl_->dialog->setDefaultSuffix(suffix);
 }
 QString SaveAsDialog::DefaultExt() const { return impl_->defaultExt; }
 
@@ -67,7 +61,23 @@ void SaveAsDialog::SetFilterIndex(int index) {
   impl_->filterIndex = count == 0 ? 1 : std::clamp(index, 1, count);
 }
 
-QFileDialog* SaveAsDialog::Dialog() const { return &impl_->dialog; }
+QFileDialog* SaveAsDialog::Dialog() const {
+  if (!impl_->dialog) {
+    auto d = std::make_unique<QFileDialog>();
+    // Qt's own widgets, so that the dialog looks and behaves the same on every
+    // desktop and can be driven by tests.
+    d->setOption(QFileDialog::DontUseNativeDialog, true);
+    d->setOption(QFileDialog::DontConfirmOverwrite, false);
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setFileMode(QFileDialog::AnyFile);
+    d->setWindowModality(Qt::ApplicationModal);
+    d->setWindowTitle(impl_->title);
+    d->setNameFilters(impl_->nameFilters);
+    d->setDefaultSuffix(impl_->defaultExt);
+    impl_->dialog = std::move(d);
+  }
+  return impl_->dialog.get();
+}
 
 bool SaveAsDialog::Show() {
   if (g_responder) {
@@ -77,7 +87,7 @@ bool SaveAsDialog::Show() {
     SetFilterIndex(answer->filterIndex);
     return true;
   }
-  QFileDialog& d = impl_->dialog;
+  QFileDialog& d = *Dialog();
   d.setDirectory(QDir::currentPath());  // the folder the program stands in now
   if (!impl_->nameFilters.isEmpty()) {
     d.selectNameFilter(impl_->nameFilters.value(impl_->filterIndex - 1));
