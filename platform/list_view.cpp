@@ -30,6 +30,9 @@ class ListItemsModel : public QAbstractListModel {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Item& item = items_[index.row()];
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return item.text;
+    // Every entry takes the whole cell, so its text is laid out in the
+    // cell's width whichever view the size was first measured in.
+    if (role == Qt::SizeHintRole && cellSize_.isValid()) return cellSize_;
     if (role == Qt::DecorationRole && images_) {
       const int picture = images_->IndexOf(keys_[item.key]);
       if (picture >= 0) return images_->Icon(picture);
@@ -69,6 +72,7 @@ class ListItemsModel : public QAbstractListModel {
   const QString& Text(int row) const { return items_.at(row).text; }
   const QString& Key(int row) const { return keys_.at(items_.at(row).key); }
   int WidestText() const { return widest_; }
+  void SetCellSize(const QSize& size) { cellSize_ = size; }
 
   void SetShownImages(const ImageList* images) {
     images_ = images;
@@ -78,6 +82,7 @@ class ListItemsModel : public QAbstractListModel {
   }
 
  private:
+  QSize cellSize_;
   struct Item {
     QString text;
     int key;
@@ -191,7 +196,7 @@ void ListView::SetSmallIcons(const ImageList& images) {
 void ListView::AddItem(const QString& text, const QString& imageKey) {
   const int widest = model_->WidestText();
   model_->Add(text, imageKey);
-  if (model_->WidestText() != widest && !batching_) List()->setGridSize(CellSize());
+  if (model_->WidestText() != widest && !batching_) ApplyCellSize();
 }
 
 void ListView::ClearItems() { model_->Clear(); }
@@ -211,7 +216,7 @@ ListView::Batch::Batch(ListView& view) : view_(view) {
 
 ListView::Batch::~Batch() {
   --view_.batching_;
-  if (view_.model_->EndBatch()) view_.List()->setGridSize(view_.CellSize());
+  if (view_.model_->EndBatch()) view_.ApplyCellSize();
 }
 
 void ListView::SetView(int view) {
@@ -253,7 +258,13 @@ void ListView::ApplyView() {
   const ImageList& shown = large ? large_ : small_;
   list->setIconSize(shown.PictureSize());
   model_->SetShownImages(&shown);
-  list->setGridSize(CellSize());
+  ApplyCellSize();
+}
+
+void ListView::ApplyCellSize() {
+  const QSize cell = CellSize();
+  model_->SetCellSize(cell);
+  List()->setGridSize(cell);
 }
 
 QRect ListView::ItemRect(int index) const {

@@ -110,6 +110,7 @@ class ListView : public Control {
 
  private:
   void ApplyView();
+  void ApplyCellSize();
   void OnClicked(int row);
   void OnDoubleClicked();
 

@@ -191,3 +191,32 @@ TEST_F(ListViewTest, AHandlerThatRefillsTheListWhileClickedIsSafe) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// An entry takes its whole cell in every view, also when the entries were
+// added while another view was shown (the browser lists in one icon view and
+// then shows the other): a narrower entry would lose its text to eliding.
+TEST(ListViewCells, EntriesFillTheirCellsAfterAViewChange) {
+  for (int view : {ListView::kLargeIcons, ListView::kSmallIcons, ListView::kList}) {
+    ListViewForm form;
+    form.Show();
+    form.List1.SetView(view == ListView::kLargeIcons ? ListView::kSmallIcons
+                                                     : ListView::kLargeIcons);
+    {
+      ListView::Batch listing(form.List1);
+      for (const char* text : {"..", "sub", "a longer name.itm"}) form.List1.AddItem(text, "A");
+    }
+    form.List1.SetView(view);
+    ProcessEvents();
+    QTest::qWait(20);
+    for (int i = 0; i < form.List1.ItemCount(); ++i) {
+      EXPECT_EQ(form.List1.ItemRect(i).size(), form.List1.CellSize())
+          << "view " << view << ", entry " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform
