@@ -9,17 +9,20 @@ frmGraphic& frmGraphic::Instance() {
   return instance;
 }
 
-frmGraphic::frmGraphic() {
-  for (const assets::StripInfo& strip : assets::kStrips) {
-    strips_[std::string(strip.name)] =
-        assets::PictureStrip(QString::fromUtf8(strip.name.data(), strip.name.size()));
-  }
-}
+frmGraphic::frmGraphic() = default;
 
+// Each strip is decoded the first time it is read: start-up shows one picture
+// and needs one strip.
 const QImage& frmGraphic::Strip(std::string_view name) const {
   static const QImage none;
   auto it = strips_.find(name);
-  return it == strips_.end() ? none : it->second;
+  if (it != strips_.end()) return it->second;
+  for (const assets::StripInfo& strip : assets::kStrips) {
+    if (strip.name != name) continue;
+    return strips_[std::string(strip.name)] =
+               assets::PictureStrip(QString::fromUtf8(strip.name.data(), strip.name.size()));
+  }
+  return none;
 }
 
 const QImage& frmGraphic::PictureOf(const StripCell& cell) const {

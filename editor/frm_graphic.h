@@ -20,7 +20,7 @@ class frmGraphic {
 
  private:
   frmGraphic();
-  std::map<std::string, QImage, std::less<>> strips_;
+  mutable std::map<std::string, QImage, std::less<>> strips_;
 };
 
 }  // namespace editor
