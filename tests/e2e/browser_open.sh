@@ -8,10 +8,7 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/item_records.sh"
 source "$here/session.sh"
-E2E_EDITOR=$1 E2E_SHOTS=$2
-work=$(mktemp -d)
-trap 'kill "${EDITOR_PID:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config"
+begin_session "$1" "$2"
 
 mkdir -p "$work/items/sub" "$work/out"
 axe=$DEFAULT_RECORD

@@ -1,10 +1,19 @@
 # Drives the real editor as a user does, on the display with_display.sh set
 # up: real key strokes and clicks through xdotool, screenshots of the whole
-# screen. Sourced by the end-to-end tests, which set E2E_EDITOR (the
-# program) and E2E_SHOTS (the screenshot folder) first.
+# screen. Sourced by the end-to-end tests, which call begin_session first.
 
 E2E_TITLE="Quorvelin's Item Editor"
 E2E_WAIT=30  # seconds; generous, as the sanitizer build is slow to start
+
+# Every session: the editor and the screenshot folder from its arguments, a
+# work folder of its own (with its own settings), removed with the editor at
+# the end.
+begin_session() {
+  E2E_EDITOR=$1 E2E_SHOTS=$2
+  work=$(mktemp -d)
+  trap 'kill "${EDITOR_PID:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+  export XDG_CONFIG_HOME="$work/config"
+}
 
 fail() {
   echo "FAIL: $*" >&2
