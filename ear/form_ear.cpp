@@ -2,7 +2,7 @@
 
 #include "ear/ear_class_options.h"
 #include "platform/digit_key_filter.h"
-#include "record/code_page.h"
+#include "platform/record_text.h"
 
 // What the dialog does: paint the ears at load, keep the level at 1 or more,
 // build and hand over the ear.
@@ -37,15 +37,15 @@ EarClass Form_Ear::SelectedClass() const {
 void Form_Ear::Text_Level_KeyPress(int& keyAscii) { keyAscii = platform::DigitKeyFilter(keyAscii); }
 
 void Form_Ear::Text_Level_LostFocus() {
-  if (LevelNeedsReset(record::ToCodePage(Text_Level.Text().toStdU16String())))
+  if (LevelNeedsReset(platform::ToRecordText(Text_Level.Text())))
     Text_Level.SetText(QString::fromLatin1(kLowestLevelText.data(), kLowestLevelText.size()));
 }
 
 void Form_Ear::Command_Create_Click() {
   const QString name = Text_Name.Text();
   if (name.isEmpty()) return;
-  const std::string hex = BuildEarHex(record::ToCodePage(name.toStdU16String()), SelectedClass(),
-                                      record::ToCodePage(Text_Level.Text().toStdU16String()));
+  const std::string hex = BuildEarHex(platform::ToRecordText(name), SelectedClass(),
+                                      platform::ToRecordText(Text_Level.Text()));
   handOver_(QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size())));
   UnloadForm();
 }

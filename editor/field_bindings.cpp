@@ -5,7 +5,7 @@
 #include "editor/form1.h"
 #include "editor/list_contents.h"
 #include "editor/number_commit.h"
-#include "editor/record_text.h"
+#include "platform/record_text.h"
 #include "editor/typed_code_lookup.h"
 #include "platform/digit_key_filter.h"
 #include "record/field_layout.h"
@@ -129,7 +129,7 @@ void Form1::BindFieldHandlers() {
         // The Change handlers of the name boxes are the caption's.
         auto* box = static_cast<TextBox*>(control);
         box->LostFocus = [this, box, offset] {
-          record::WriteName(ItemHex, offset, ToRecordText(box->Text()));
+          record::WriteName(ItemHex, offset, platform::ToRecordText(box->Text()));
         };
         break;
       }

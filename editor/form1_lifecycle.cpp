@@ -1,7 +1,7 @@
 #include <QFile>
 
 #include "editor/form1.h"
-#include "editor/record_text.h"
+#include "platform/record_text.h"
 #include "platform/services.h"
 #include "record/item_files.h"
 
@@ -57,7 +57,7 @@ void Form1::Unload() {
 void Form1::Text_TempEar_Change() {
   const QString text = Text_TempEar.Text();
   if (text.size() != record::kHexChars) return;
-  if (ItemHex.SetText(ToRecordText(text))) ShowItem();
+  if (ItemHex.SetText(platform::ToRecordText(text))) ShowItem();
 }
 
 }  // namespace editor

@@ -1,7 +1,7 @@
 #include "editor/reference_window.h"
 
 #include "assets/pictures.h"
-#include "editor/record_text.h"
+#include "platform/record_text.h"
 
 namespace editor {
 
@@ -19,7 +19,7 @@ ReferenceWindow::ReferenceWindow(const ReferenceWindowDesign& design)
   text_.Move(0, 0, design.clientWidth, design.textHeight);
   text_.SetLocked(true);
   text_.SetScrollBars(design.scrollBars);
-  text_.SetText(FromRecordText(design.text));
+  text_.SetText(platform::FromRecordText(design.text));
   cmdClose.Move(0, design.closeTop, design.clientWidth, design.clientHeight - design.closeTop);
 
   // The text has the focus on opening; Enter still closes, being the default.

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "editor/form1.h"
-#include "editor/record_text.h"
+#include "platform/record_text.h"
 #include "platform/services.h"
 #include "record/field_layout.h"
 
@@ -40,11 +40,11 @@ void Form1::ShowItem() {
     switch (field.form) {
       case FieldForm::HexPair:
         static_cast<platform::TextBox*>(control)->SetText(
-            FromRecordText(ItemHex.GetHexByte(field.offset)));
+            platform::FromRecordText(ItemHex.GetHexByte(field.offset)));
         break;
       case FieldForm::CodeEntry:
         static_cast<platform::ComboBox*>(control)->SetText(
-            FromRecordText(ItemHex.GetHexByte(field.offset)));
+            platform::FromRecordText(ItemHex.GetHexByte(field.offset)));
         break;
       case FieldForm::OneByteNumber:
         static_cast<platform::TextBox*>(control)->SetText(QString::number(byte));
@@ -55,7 +55,7 @@ void Form1::ShowItem() {
         break;
       case FieldForm::Name:
         static_cast<platform::TextBox*>(control)->SetText(
-            FromRecordText(record::ReadName(ItemHex, field.offset)));
+            platform::FromRecordText(record::ReadName(ItemHex, field.offset)));
         break;
       case FieldForm::ListIndex: {
         auto* list = static_cast<platform::ComboBox*>(control);

@@ -1,7 +1,7 @@
 #include "editor/typed_code_lookup.h"
 
 #include "editor/list_contents.h"
-#include "editor/record_text.h"
+#include "platform/record_text.h"
 
 namespace editor {
 namespace {
@@ -16,7 +16,7 @@ void PadWithZeros(CodeControl& control) {
 }
 
 void WriteCode(const QString& text, int offset, record::ItemHex& hex) {
-  hex.PutHexByte(offset, ToRecordText(text.left(kCodeChars)));
+  hex.PutHexByte(offset, platform::ToRecordText(text.left(kCodeChars)));
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void TypedCodeLookup::operator()() const {
   const QString text = list->Text();
   if (text.size() != kCodeChars) return;
   if (!completions) {
-    const int code = record::PairValue(ToRecordText(text));
+    const int code = record::PairValue(platform::ToRecordText(text));
     if (code < list->ListCount()) list->SetListIndex(code);
     return;
   }

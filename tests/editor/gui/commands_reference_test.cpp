@@ -7,7 +7,7 @@
 
 #include "editor/item_prefix.h"
 #include "editor/item_suffix.h"
-#include "editor/record_text.h"
+#include "platform/record_text.h"
 #include "editor/reference_texts.h"
 #include "editor_fixture.h"
 #include "platform/testing/modal_script.h"

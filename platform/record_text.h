@@ -6,7 +6,7 @@
 
 #include "record/code_page.h"
 
-namespace editor {
+namespace platform {
 
 // Record characters are single bytes of the code page the item files come
 // from; the controls hold Unicode text.
@@ -18,4 +18,4 @@ inline std::string ToRecordText(const QString& text) {
   return record::ToCodePage(text.toStdU16String());
 }
 
-}  // namespace editor
+}  // namespace platform
