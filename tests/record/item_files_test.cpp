@@ -8,11 +8,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/ordinary_user.h"
 
 namespace record {
 namespace {
@@ -42,6 +45,7 @@ class ItemFilesTest : public testing::Test {
     std::string pattern = (fs::temp_directory_path() / "record-files-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir = pattern;
+    test_support::GiveToOrdinaryUser(dir);
     ASSERT_TRUE(hex.SetText(std::string(kHexChars, '5')));
     before = hex.Text();
   }
@@ -220,13 +224,14 @@ TEST_F(ItemFilesTest, DeviceIsNeverRead) {
 }
 
 TEST_F(ItemFilesTest, UnreadableFileCannotBeOpened) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  WriteFile(Path("locked.itm"), std::string(400, '\x22'));
-  fs::permissions(Path("locked.itm"), fs::perms::none);
-  const LoadReport report = LoadItmFile(Path("locked.itm"), hex);
-  EXPECT_EQ(report.outcome, LoadOutcome::CannotOpen);
-  EXPECT_FALSE(report.reason.empty());
-  EXPECT_EQ(hex.Text(), before);
+  test_support::RunAsOrdinaryUser([&] {
+    WriteFile(Path("locked.itm"), std::string(400, '\x22'));
+    fs::permissions(Path("locked.itm"), fs::perms::none);
+    const LoadReport report = LoadItmFile(Path("locked.itm"), hex);
+    EXPECT_EQ(report.outcome, LoadOutcome::CannotOpen);
+    EXPECT_EQ(report.reason, std::strerror(EACCES));
+    EXPECT_EQ(hex.Text(), before);
+  });
 }
 
 TEST_F(ItemFilesTest, SaveOverALongerFileLeavesExactlyTheFormatsLength) {
@@ -351,14 +356,15 @@ TEST_F(ItemFilesTest, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
 }
 
 TEST_F(ItemFilesTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string old = Bytes(ItmHeader) + PatternRecord();
-  WriteFile(Path("keep.itm"), old);
-  fs::permissions(dir, static_cast<fs::perms>(0555));
-  const SaveReport report = SaveItmFile(Path("keep.itm"), hex);
-  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-  EXPECT_FALSE(report.ok);
-  EXPECT_FALSE(report.reason.empty());
+  test_support::RunAsOrdinaryUser([&] {
+    WriteFile(Path("keep.itm"), old);
+    fs::permissions(dir, static_cast<fs::perms>(0555));
+    const SaveReport report = SaveItmFile(Path("keep.itm"), hex);
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.reason, std::strerror(EACCES));
+  });
   EXPECT_EQ(ReadFile(Path("keep.itm")), old);
   EXPECT_EQ(Entries(), std::vector<std::string>{"keep.itm"});
 }
