@@ -131,6 +131,11 @@ WriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
   // Renaming over a folder fails anyway; renaming over a device or a FIFO
   // would silently replace it, so neither is taken for an item file.
   if (exists && !S_ISREG(old.st_mode)) return {false, KindReason(old)};
+  // The rename needs only the folder's permission; a file the user may not
+  // write is refused as a plain write to it would be.
+  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    return {false, SystemReason(errno)};
+  }
 
   const std::string folder = FolderOf(target);
   std::string temp = folder + "/.item-save-XXXXXX";
@@ -145,10 +150,13 @@ WriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
 
   if (!WriteAll(fd.get(), bytes)) return fail(errno);
   // The permission bits matter more than the owner; a failure of either still
-  // leaves a good file, so neither stops the save.
+  // leaves a good file, so neither stops the save. An ordinary user may not
+  // give a file away but may keep its group when a member of it.
   if (exists) {
     if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-      (void)::fchown(fd.get(), old.st_uid, old.st_gid);
+      if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+        (void)::fchown(fd.get(), static_cast<uid_t>(-1), old.st_gid);
+      }
     }
     (void)::fchmod(fd.get(), old.st_mode & 07777);
   } else {

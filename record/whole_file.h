@@ -29,8 +29,9 @@ struct WriteResult {
 // Makes the file at path hold exactly bytes: writes a temporary file in the
 // same folder, flushes it to disk and renames it over the target. On failure
 // the target is as it was and no temporary file is left. An existing target
-// keeps its permission bits (and its owner, where allowed); a symbolic link
-// keeps pointing at the file it named.
+// that the user may not write is refused ("Permission denied"); one that is
+// replaced keeps its permission bits (and its owner and group, where
+// allowed); a symbolic link keeps pointing at the file it named.
 WriteResult ReplaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace record

@@ -33,14 +33,20 @@ struct OrdinaryUser {
 };
 
 inline OrdinaryUser TheOrdinaryUser() {
+  // Each look-up reuses the same static record: take each value at once.
+  auto groupId = [](const char* name, gid_t otherwise) {
+    const group* found = ::getgrnam(name);
+    return found ? found->gr_gid : otherwise;
+  };
   const passwd* user = ::getpwnam("nobody");
-  const group* own = ::getgrnam("nogroup");
-  const group* extra = ::getgrnam("users");
-  return {user ? user->pw_uid : 65534, own ? own->gr_gid : 65534, extra ? extra->gr_gid : 100};
+  const uid_t uid = user ? user->pw_uid : 65534;
+  return {uid, groupId("nogroup", 65534), groupId("users", 100)};
 }
 
-// A group of this process other than its effective one, if it has any.
-inline std::optional<gid_t> OtherGroupOfThisUser() {
+// A group the user a body runs as belongs to besides its own: the extra
+// group when run as root, else one of this user's other groups, if any.
+inline std::optional<gid_t> SecondGroupOfOrdinaryUser() {
+  if (::geteuid() == 0) return TheOrdinaryUser().extraGroup;
   const int count = ::getgroups(0, nullptr);
   std::vector<gid_t> groups(count > 0 ? static_cast<size_t>(count) : 0);
   if (count > 0 && ::getgroups(count, groups.data()) == count) {

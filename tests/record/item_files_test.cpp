@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,127 @@ TEST_F(ItemFilesTest, SaveThroughASymbolicLinkKeepsTheLink) {
   ASSERT_TRUE(SaveItmFile(Path("link.itm"), hex).ok);
   EXPECT_TRUE(fs::is_symlink(Path("link.itm")));
   EXPECT_EQ(fs::file_size(Path("real.itm")), 400u);
+}
+
+struct FileState {
+  std::string bytes;
+  mode_t mode;
+  uid_t owner;
+  gid_t group;
+  bool operator==(const FileState&) const = default;
+};
+void PrintTo(const FileState& f, std::ostream* os) {
+  *os << f.bytes.size() << " bytes, mode " << std::oct << f.mode << std::dec << ", owner "
+      << f.owner << ", group " << f.group;
+}
+
+// Who made the old file: the user who saves over it, or someone else (root).
+enum class Maker { TheUser, AnotherUser };
+
+class FileOwnershipTest : public ItemFilesTest {
+ protected:
+  FileState StateOf(const std::string& path) const {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return {ReadFile(path), st.st_mode & 07777, st.st_uid, st.st_gid};
+  }
+  // The old file: made by root for another user's file, else by the user,
+  // and given the group when one is named.
+  void MakeOldFile(const std::string& path, Maker maker, mode_t mode,
+                   std::optional<gid_t> group = std::nullopt) {
+    if (maker == Maker::AnotherUser && ::geteuid() != 0) {
+      GTEST_SKIP() << "only root can make a file of another user";
+    }
+    auto make = [&] {
+      WriteFile(path, "old item, kept whole");
+      if (group) ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), *group), 0);
+      ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    };
+    maker == Maker::TheUser ? test_support::RunAsOrdinaryUser(make) : make();
+  }
+};
+
+struct ProtectedCase {
+  const char* what;
+  Maker maker;
+  mode_t mode;
+  bool throughLink;  // saved through a symbolic link the user made
+};
+void PrintTo(const ProtectedCase& c, std::ostream* os) { *os << c.what; }
+
+class ProtectedFileTest : public FileOwnershipTest,
+                          public testing::WithParamInterface<ProtectedCase> {};
+
+// Renaming over a file needs only the folder's permission; a save must not
+// take a file the user may not write.
+TEST_P(ProtectedFileTest, SaveOverAFileTheUserMayNotWriteIsRefused) {
+  const ProtectedCase& c = GetParam();
+  MakeOldFile(Path("keep.itm"), c.maker, c.mode);
+  if (IsSkipped()) return;
+  const std::string target = c.throughLink ? Path("link.itm") : Path("keep.itm");
+  const FileState old = StateOf(Path("keep.itm"));
+  test_support::RunAsOrdinaryUser([&] {
+    if (c.throughLink) fs::create_symlink("keep.itm", target);
+    for (auto save : {SaveItmFile, SaveZifFile}) {
+      const SaveReport report = save(target, hex);
+      EXPECT_FALSE(report.ok);
+      EXPECT_EQ(report.reason, std::strerror(EACCES));
+    }
+  });
+  EXPECT_EQ(StateOf(Path("keep.itm")), old);
+  EXPECT_EQ(Entries().size(), c.throughLink ? 2u : 1u) << "no temporary file left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProtectedFileTest,
+    testing::Values(ProtectedCase{"own file, read-only", Maker::TheUser, 0444, false},
+                    ProtectedCase{"own file, read-only, through a link", Maker::TheUser, 0444,
+                                  true},
+                    ProtectedCase{"another user's file, read-only", Maker::AnotherUser, 0444,
+                                  false},
+                    ProtectedCase{"another user's file, writable by its owner alone",
+                                  Maker::AnotherUser, 0644, false}));
+
+// A file the user may write is replaced, keeping its mode and, as far as the
+// system lets the user, its owner and its group.
+TEST_F(FileOwnershipTest, ReplacedFileKeepsItsModeAndTheGroupTheUserMayGive) {
+  const std::optional<gid_t> group = test_support::SecondGroupOfOrdinaryUser();
+  if (!group) GTEST_SKIP() << "the user belongs to no second group";
+  const struct {
+    const char* name;
+    Maker maker;
+    mode_t mode;
+  } cases[] = {
+      {"own.itm", Maker::TheUser, 0640},
+      {"others_writable_by_all.itm", Maker::AnotherUser, 0666},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeOldFile(Path(c.name), c.maker, c.mode, group);
+    if (IsSkipped()) return;
+    const FileState old = StateOf(Path(c.name));
+    test_support::RunAsOrdinaryUser([&] {
+      ASSERT_TRUE(SaveItmFile(Path(c.name), hex).ok);
+      const FileState now = StateOf(Path(c.name));
+      EXPECT_EQ(now.bytes.size(), 400u);
+      EXPECT_EQ(now.mode, c.mode);
+      EXPECT_EQ(now.group, *group);
+      // The system lets no ordinary user give a file away.
+      EXPECT_EQ(now.owner, c.maker == Maker::TheUser ? old.owner : ::geteuid());
+    });
+  }
+}
+
+TEST_F(FileOwnershipTest, RootReplacingAnotherUsersFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can keep another user as the owner";
+  const test_support::OrdinaryUser user = test_support::TheOrdinaryUser();
+  WriteFile(Path("theirs.itm"), "old");
+  ASSERT_EQ(::chown(Path("theirs.itm").c_str(), user.uid, user.extraGroup), 0);
+  ASSERT_EQ(::chmod(Path("theirs.itm").c_str(), 0604), 0);
+  ASSERT_TRUE(SaveZifFile(Path("theirs.itm"), hex).ok);
+  const FileState now = StateOf(Path("theirs.itm"));
+  EXPECT_EQ(now.bytes.size(), 394u);
+  EXPECT_EQ((FileState{now.bytes, 0604, user.uid, user.extraGroup}), now);
 }
 
 struct FailingTarget {

@@ -10,6 +10,7 @@
 #include "editor/suggested_name.h"
 #include "editor_fixture.h"
 #include "record/item_files.h"
+#include "tests/ordinary_user.h"
 
 namespace editor::testing {
 namespace {
@@ -275,27 +276,56 @@ INSTANTIATE_TEST_SUITE_P(Targets, SaveFailureTest,
                                            FailureCase{"AFolder", ""}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(SaveAsTest, FolderThatCannotBeWrittenKeepsTheOldFileWhole) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+// Permission cases as an ordinary user: root may write anywhere.
+class ProtectedSaveTest : public SaveAsTest {
+ protected:
+  void SetUp() override {
+    SaveAsTest::SetUp();
+    test_support::GiveToOrdinaryUser(QFile::encodeName(temp_.path()).toStdString());
+  }
+  // Saves over target as an ordinary user: the save is refused with the
+  // system's reason and the old file stays byte for byte.
+  void ExpectRefused(const QString& target, const QByteArray& old) {
+    Form1& f = Start();
+    dialog_.Answer(target, 1);
+    test_support::RunAsOrdinaryUser([&] {
+      f.mnuSaveAs.Trigger();
+      ASSERT_EQ(boxes_.Count(), 1);
+      EXPECT_EQ(boxes_.Calls()[0].text,
+                "Error: Cannot save the item file " + target + "\rPermission denied");
+    });
+    EXPECT_EQ(FileBytes(target), old);
+  }
+};
+
+TEST_F(ProtectedSaveTest, FolderThatCannotBeWrittenKeepsTheOldFileWhole) {
   namespace fs = std::filesystem;
   const QString folder = In("locked");
-  ASSERT_TRUE(QDir().mkpath(folder));
-  QFile old(folder + "/keep.itm");
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write(QByteArray(400, 'k'));
-  old.close();
   const fs::path lockedPath = QFile::encodeName(folder).toStdString();
-  fs::permissions(lockedPath, fs::perms::owner_read | fs::perms::owner_exec);
-
-  Form1& f = Start();
-  dialog_.Answer(folder + "/keep.itm", 1);
-  f.mnuSaveAs.Trigger();
-  fs::permissions(lockedPath, fs::perms::owner_all);
-
-  ASSERT_EQ(boxes_.Count(), 1);
-  EXPECT_TRUE(boxes_.Calls()[0].text.contains(folder + "/keep.itm"));
-  EXPECT_EQ(FileBytes(folder + "/keep.itm"), QByteArray(400, 'k'));
+  test_support::RunAsOrdinaryUser([&] {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile old(folder + "/keep.itm");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(400, 'k'));
+    old.close();
+    fs::permissions(lockedPath, fs::perms::owner_read | fs::perms::owner_exec);
+  });
+  ExpectRefused(folder + "/keep.itm", QByteArray(400, 'k'));
   EXPECT_EQ(FilesIn(folder), QStringList{"keep.itm"});
+  fs::permissions(lockedPath, fs::perms::owner_all);
+}
+
+TEST_F(ProtectedSaveTest, WriteProtectedFileIsNotReplaced) {
+  const QString target = In("keep.itm");
+  test_support::RunAsOrdinaryUser([&] {
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(400, 'k'));
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  });
+  ExpectRefused(target, QByteArray(400, 'k'));
+  EXPECT_EQ(FilesIn(temp_.path()), QStringList{"keep.itm"});
 }
 
 // --- The real dialog, driven as the user would ---
