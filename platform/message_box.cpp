@@ -68,6 +68,8 @@ int MsgBox(const QString& text, int style, const QString& title) {
 
   QMessageBox box(IconOf(style), caption, ShownText(text), QMessageBox::NoButton,
                   QApplication::activeWindow());
+  // Texts hold file names and the system's reasons: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   const ButtonSet set = ButtonsOf(style);
   for (QMessageBox::StandardButton button : set.buttons) box.addButton(button);

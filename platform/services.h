@@ -23,7 +23,8 @@ inline constexpr int kStyleOk = 0;
 inline constexpr int kStyleYesNoDefaultNo = 260;  // Yes/No (4) + second default (256)
 
 // Shows a modal message box and waits for its answer. A text alone gives one
-// OK button and the program's title; the character 13 breaks a line.
+// OK button and the program's title; the character 13 breaks a line. The
+// text is shown as plain text, whatever characters it holds.
 int MsgBox(const QString& text, int style = kStyleOk, const QString& title = kAppTitle);
 // The answer of the style's default button, as Enter would give it.
 int DefaultAnswerOf(int style);

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -40,9 +42,24 @@ TEST(DefaultAnswerOf, FollowsTheDefaultButtonBits) {
 // The real box, looked at from inside while it waits for its answer.
 struct ShownBox {
   QString title, text;
+  QString shownText;  // what the user reads
   QStringList buttons;
   QString defaultButton;
 };
+
+// The text as the box's label shows it: unchanged when the label takes it
+// as plain text, else the text its markup renders to.
+QString LabelShows(const QMessageBox& box) {
+  const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  if (label == nullptr) return "(no label)";
+  const Qt::TextFormat format = label->textFormat();
+  if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(label->text()))) {
+    return label->text();
+  }
+  QTextDocument rendered;
+  rendered.setHtml(label->text());
+  return rendered.toPlainText();
+}
 
 ShownBox ShowAndAnswer(const QString& text, int style, QMessageBox::StandardButton answer,
                        int* result) {
@@ -52,6 +69,7 @@ ShownBox ShowAndAnswer(const QString& text, int style, QMessageBox::StandardButt
     ASSERT_NE(box, nullptr);
     shown.title = box->windowTitle();
     shown.text = box->text();
+    shown.shownText = LabelShows(*box);
     for (QAbstractButton* b : box->buttons()) shown.buttons << b->text().remove('&');
     if (box->defaultButton()) shown.defaultButton = box->defaultButton()->text().remove('&');
     box->button(answer)->click();
@@ -84,6 +102,25 @@ TEST(MsgBox, CharacterThirteenBreaksTheLine) {
   const ShownBox shown =
       ShowAndAnswer("Error: one\rtwo\r\nthree", kStyleOk, QMessageBox::Ok, &result);
   EXPECT_EQ(shown.text, "Error: one\ntwo\nthree");
+}
+
+// Texts come from outside (file names, the system's reasons): markup in them
+// is shown as the characters it is made of.
+TEST(MsgBox, ShowsItsTextAsPlainText) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"Error: Cannot open the item file /tmp/<b>bold</b> &amp; x.itm\rNo such file or directory",
+       "Error: Cannot open the item file /tmp/<b>bold</b> &amp; x.itm\nNo such file or directory"},
+      {"<i>one</i>\r<br>two", "<i>one</i>\n<br>two"},
+      {"a < b & c > d", "a < b & c > d"},
+  };
+  for (const auto& c : cases) {
+    int result = 0;
+    const ShownBox shown = ShowAndAnswer(c.text, kStyleOk, QMessageBox::Ok, &result);
+    EXPECT_EQ(shown.shownText, QString(c.shown));
+  }
 }
 
 }  // namespace
