@@ -5,7 +5,7 @@ namespace editor {
 void DesignSaveAsBox(platform::SaveAsDialog& box) {
   box.SetTitle(kSaveAsTitle);
   box.SetFilter(kItemFileFilter);
-  box.SetDefaultExt("itm");
+  box.SetDefaultExt(kSaveAsDefaultExt);
 }
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 namespace editor {
 
 inline const QString kSaveAsTitle = QStringLiteral("Save Item As");
+inline const QString kSaveAsDefaultExt = QStringLiteral("itm");
 inline const QString kItemFileFilter =
     QStringLiteral("Item Files (*.itm)|*.itm|Zorvanes Item Files (*.zif)|*.zif");
 

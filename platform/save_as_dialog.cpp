@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <memory>
 
 #include "platform/services.h"
@@ -92,7 +93,12 @@ bool SaveAsDialog::Show() {
   if (!impl_->nameFilters.isEmpty()) {
     d.selectNameFilter(impl_->nameFilters.value(impl_->filterIndex - 1));
   }
-  d.selectFile(impl_->fileName);
+  // Qt passes over an empty name and would offer the one last typed.
+  if (impl_->fileName.isEmpty()) {
+    if (auto* typed = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) typed->clear();
+  } else {
+    d.selectFile(impl_->fileName);
+  }
   if (d.exec() != QDialog::Accepted) return false;
   const QStringList chosen = d.selectedFiles();
   if (chosen.isEmpty()) return false;

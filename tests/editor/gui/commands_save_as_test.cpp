@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "editor/save_as_box.h"
 #include "editor/suggested_name.h"
 #include "editor_fixture.h"
+#include "platform/system_path.h"
 #include "record/item_files.h"
 #include "tests/ordinary_user.h"
 
@@ -50,8 +52,63 @@ INSTANTIATE_TEST_SUITE_P(
         SuggestionCase{"Unidentified", {kSword, kDisplayNothing, 0, "9", "Blade", "Rusty"},
                        "Rusty"},
         SuggestionCase{"NameOfCharactersAFileCannotHave",
-                       {kSword, kDisplayNothing, 0, "9", "", "a/b:c"}, "a/b:c"}),
+                       {kSword, kDisplayNothing, 0, "9", "", "a/b:c"}, "a_b:c"}),
     [](const auto& info) { return info.param.name; });
+
+// --- Names from an item file: whatever they hold, one plain file name ---
+
+QString Repeated(const QString& text, int times) { return text.repeated(times); }
+
+struct HostileCase {
+  const char* name;
+  QString itemName;
+  QString suggested;  // offered in the dialog, which adds ".itm"
+};
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
+const QString kEuro = QString(QChar(0x20AC));                      // 3 bytes in a file name
+const QString kGrin = QString::fromUtf16(u"\U0001F600");           // 4 bytes, two UTF-16 units
+const QString kRawByte = platform::PathFromSystem(QByteArray("\xFF"));  // a byte that is no text
+
+const HostileCase kHostileNames[] = {
+    {"ParentFolders", "../../../escaped", "___.._.._escaped"},
+    {"SubFolder", "bags/sword", "bags_sword"},
+    {"Absolute", "/etc/cron.d/job", "_etc_cron.d_job"},
+    {"Dot", ".", "_"},
+    {"DotDot", "..", "__"},
+    {"Hidden", ".hidden", "_hidden"},
+    {"HomeFolder", "~", "_"},
+    {"UsersHome", "~nobody", "_nobody"},
+    {"TildeInside", "a~b", "a~b"},
+    {"Quotes", "say \"..\" now", "say _.._ now"},
+    {"ControlCharacters", QString("tab\tline\nbell") + QChar(7) + QChar(0x7F) + QChar(0x81) + "end",
+     "tab_line_bell___end"},
+    {"Nul", QString("a") + QChar(0) + "b", "a_b"},
+    {"LoneSurrogate", QString("a") + QChar(0xD800) + "b", "a_b"},
+    {"KeptAsTheyAre", "Griswold's Edge \\ (+3): *?<>|", "Griswold's Edge \\ (+3): *?<>|"},
+    {"RawBytesKept", "bad" + kRawByte, "bad" + kRawByte},
+    {"LongAscii", Repeated("a", 300), Repeated("a", 251)},
+    {"LongThreeByteCharacters", Repeated(kEuro, 200), Repeated(kEuro, 83)},
+    {"LongFourByteCharacters", Repeated(kGrin, 100), Repeated(kGrin, 62)},
+    {"CutBeforeACharacterThatDoesNotFit", Repeated("a", 249) + kEuro, Repeated("a", 249)},
+    {"LongRawBytes", Repeated(kRawByte, 300), Repeated(kRawByte, 251)},
+};
+
+class HostileNameTest : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileNameTest, BecomesOnePlainFileName) {
+  const HostileCase& c = GetParam();
+  EXPECT_EQ(SuggestedFileName({kSword, kDisplayNothing, 0, "9", "", c.itemName}), c.suggested);
+  EXPECT_EQ(SuggestedFileName({kSword, kDisplayNothing, 1, "9", c.itemName, ""}), c.suggested);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest, ::testing::ValuesIn(kHostileNames),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(HostileGoldTest, PriceTooLongForAFileNameIsCut) {
+  EXPECT_EQ(SuggestedFileName({kGold, kDisplayGold, 0, Repeated("9", 300), "", ""}),
+            "Gold " + Repeated("9", 246));
+}
 
 // --- Save As in the editor window ---
 
@@ -343,6 +400,55 @@ void WhenDialogShows(QFileDialog* dialog, std::function<void(QFileDialog&)> act)
       dialog->reject();
     }
   });
+}
+
+// Enter on the suggestion, in the real dialog: nothing is written, only the
+// chosen path is looked at.
+class HostileNameInDialogTest : public EditorTest,
+                                public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileNameInDialogTest, LandsInTheFolderTheDialogShows) {
+  const HostileCase& c = GetParam();
+  ASSERT_TRUE(QDir::setCurrent(temp_.path()));
+  platform::SaveAsDialog box;
+  DesignSaveAsBox(box);
+  box.SetFileName(SuggestedFileName({kSword, kDisplayNothing, 0, "9", "", c.itemName}));
+  WhenDialogShows(box.Dialog(), [](QFileDialog& d) {
+    QTest::keyClick(d.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  });
+  ASSERT_TRUE(box.Show());
+  const QFileInfo chosen(box.FileName());
+  EXPECT_EQ(chosen.dir().canonicalPath(), QDir(temp_.path()).canonicalPath());
+  // The dialog adds ".itm" to a name without a dot.
+  EXPECT_TRUE(chosen.fileName() == c.suggested || chosen.fileName() == c.suggested + ".itm")
+      << chosen.fileName().toStdString();
+  EXPECT_LE(platform::PathToSystem(chosen.fileName()).size(), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostileNameInDialogTest, ::testing::ValuesIn(kHostileNames),
+                         [](const auto& info) { return info.param.name; });
+
+// An empty name stays empty, even after a save under another name.
+TEST_F(EditorTest, EmptyNameOpensTheDialogWithAnEmptyFileName) {
+  ASSERT_TRUE(QDir::setCurrent(temp_.path()));
+  Form1& f = Start();
+  f.Check_Ident.SetValue(1);
+  f.Text_iName.SetText("Blade");
+  QFileDialog* dialog = f.Box.Dialog();
+  WhenDialogShows(dialog, [](QFileDialog& d) {
+    QTest::keyClick(d.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  });
+  f.mnuSaveAs.Trigger();
+  ASSERT_EQ(FilesIn(temp_.path()), QStringList{"Blade.itm"});
+
+  f.Text_iName.SetText("");
+  QString shown = "(not shown)";
+  WhenDialogShows(dialog, [&](QFileDialog& d) {
+    shown = d.findChild<QLineEdit*>("fileNameEdit")->text();
+    d.reject();
+  });
+  f.mnuSaveAs.Trigger();
+  EXPECT_EQ(shown, "");
 }
 
 TEST_F(EditorTest, RealDialogStartsInTheCurrentFolderAndKeepsTheChosenType) {
