@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the suite, the record core alone
 # without Qt, the same suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the fuzzers.
+# UndefinedBehaviorSanitizer, then the fuzzers. Run as root (as CI does),
+# the permission tests still see what an ordinary user sees: they drop to
+# the user nobody themselves.
 # A failing stage does not stop the later ones, so one run reports all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,7 +46,9 @@ sanitized_suite() {
   # Every process writes its report to a file of its own, so a report from
   # a program that a test starts and stops counts as much as one from a test.
   local reports=$PWD/build-asan/sanitizer-reports status=0
-  rm -rf "$reports" && mkdir -p "$reports" || return
+  # Open to all: permission tests run part of their work as the user nobody,
+  # whose reports must land here too.
+  rm -rf "$reports" && mkdir -p "$reports" && chmod 1777 "$reports" || return
   ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$reports/asan" \
   LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
