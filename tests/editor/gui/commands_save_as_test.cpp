@@ -402,6 +402,13 @@ void WhenDialogShows(QFileDialog* dialog, std::function<void(QFileDialog&)> act)
   });
 }
 
+// Takes the name the dialog offers, as Enter in its name box does.
+void PressEnterWhenShown(QFileDialog* dialog) {
+  WhenDialogShows(dialog, [](QFileDialog& d) {
+    QTest::keyClick(d.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  });
+}
+
 // Enter on the suggestion, in the real dialog: nothing is written, only the
 // chosen path is looked at.
 class HostileNameInDialogTest : public EditorTest,
@@ -413,9 +420,7 @@ TEST_P(HostileNameInDialogTest, LandsInTheFolderTheDialogShows) {
   platform::SaveAsDialog box;
   DesignSaveAsBox(box);
   box.SetFileName(SuggestedFileName({kSword, kDisplayNothing, 0, "9", "", c.itemName}));
-  WhenDialogShows(box.Dialog(), [](QFileDialog& d) {
-    QTest::keyClick(d.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
-  });
+  PressEnterWhenShown(box.Dialog());
   ASSERT_TRUE(box.Show());
   const QFileInfo chosen(box.FileName());
   EXPECT_EQ(chosen.dir().canonicalPath(), QDir(temp_.path()).canonicalPath());
@@ -428,16 +433,23 @@ TEST_P(HostileNameInDialogTest, LandsInTheFolderTheDialogShows) {
 INSTANTIATE_TEST_SUITE_P(Names, HostileNameInDialogTest, ::testing::ValuesIn(kHostileNames),
                          [](const auto& info) { return info.param.name; });
 
+// The editor standing in the test's folder, its item named as given.
+class RealDialogTest : public EditorTest {
+ protected:
+  Form1& StartNamed(int identified, const QString& name) {
+    EXPECT_TRUE(QDir::setCurrent(temp_.path()));
+    Form1& f = Start();
+    f.Check_Ident.SetValue(identified);
+    (identified != 0 ? f.Text_iName : f.Text_uName).SetText(name);
+    return f;
+  }
+};
+
 // An empty name stays empty, even after a save under another name.
-TEST_F(EditorTest, EmptyNameOpensTheDialogWithAnEmptyFileName) {
-  ASSERT_TRUE(QDir::setCurrent(temp_.path()));
-  Form1& f = Start();
-  f.Check_Ident.SetValue(1);
-  f.Text_iName.SetText("Blade");
+TEST_F(RealDialogTest, EmptyNameOpensTheDialogWithAnEmptyFileName) {
+  Form1& f = StartNamed(1, "Blade");
   QFileDialog* dialog = f.Box.Dialog();
-  WhenDialogShows(dialog, [](QFileDialog& d) {
-    QTest::keyClick(d.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
-  });
+  PressEnterWhenShown(dialog);
   f.mnuSaveAs.Trigger();
   ASSERT_EQ(FilesIn(temp_.path()), QStringList{"Blade.itm"});
 
@@ -451,11 +463,8 @@ TEST_F(EditorTest, EmptyNameOpensTheDialogWithAnEmptyFileName) {
   EXPECT_EQ(shown, "");
 }
 
-TEST_F(EditorTest, RealDialogStartsInTheCurrentFolderAndKeepsTheChosenType) {
-  ASSERT_TRUE(QDir::setCurrent(temp_.path()));
-  Form1& f = Start();
-  f.Check_Ident.SetValue(0);
-  f.Text_uName.SetText("Rusty");
+TEST_F(RealDialogTest, RealDialogStartsInTheCurrentFolderAndKeepsTheChosenType) {
+  Form1& f = StartNamed(0, "Rusty");
   QFileDialog* dialog = f.Box.Dialog();
 
   WhenDialogShows(dialog, [&](QFileDialog& d) {
