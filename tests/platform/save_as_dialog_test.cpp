@@ -7,9 +7,13 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/services.h"
+#include "platform/system_path.h"
 #include "platform/testing/service_recorders.h"
 #include "qt_printers.h"
 
@@ -132,6 +136,46 @@ TEST_F(SaveAsDialogTest, RealDialogAsksBeforeReplacingAFile) {
   });
   EXPECT_FALSE(dialog.Show());
   EXPECT_TRUE(asked);
+  ChangeFolder(start);
+}
+
+// Qt's dialog holds paths as text. Started in a folder whose name is not
+// UTF-8, it still stands in that very folder: it sees the files there,
+// asks before replacing one, and the path it gives back is the folder's own.
+TEST_F(SaveAsDialogTest, RealDialogInAFolderNamedByBytesThatAreNotTextSavesThere) {
+  QTemporaryDir dir;
+  const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff\xfe";
+  ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  ASSERT_EQ(::close(::open((folder + "/old.itm").constData(), O_CREAT | O_WRONLY, 0600)), 0);
+  const QString start = CurrentFolder();
+  ASSERT_TRUE(ChangeFolder(PathFromSystem(folder)));
+
+  const struct {
+    const char* typed;
+    bool asks;
+  } cases[] = {{"new.itm", false}, {"old.itm", true}};
+  bool seesTheOldFile = false, asked = false;
+  for (const auto& c : cases) {
+    seesTheOldFile = asked = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      seesTheOldFile = QFileInfo(d->directory().filePath("old.itm")).isFile();
+      QTimer::singleShot(0, [&] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        asked = question != nullptr;
+        if (question) question->button(QMessageBox::Yes)->click();
+      });
+      auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+      name->setText(c.typed);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(dialog.Show()) << c.typed;
+    QCoreApplication::processEvents();  // the answering timer, when nothing asked
+    EXPECT_TRUE(seesTheOldFile) << c.typed;
+    EXPECT_EQ(asked, c.asks) << c.typed;
+    EXPECT_EQ(PathToSystem(dialog.FileName()), folder + "/" + c.typed);
+  }
   ChangeFolder(start);
 }
 
