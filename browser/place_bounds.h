@@ -18,9 +18,11 @@ struct ScreenArea {
 
 // The least outer size: the whole toolbar and a few rows of the list.
 inline constexpr float kLeastPlaceWidth = 3000, kLeastPlaceHeight = 2250;
-// The band at the window's top that the user drags it by, and how much of
-// its width must lie on the screen to be taken hold of.
-inline constexpr float kTitleBarHeight = 450, kTitleBarGrip = 2250;
+// The band at the window's top that stays on the screen (the title bar the
+// user drags it by, and the toolbar), and how much of its width must lie
+// on the screen to be taken hold of. Window managers move a window by some
+// pixels as they frame it; the band leaves room for that.
+inline constexpr float kTitleBarHeight = 900, kTitleBarGrip = 2250;
 
 // The place within one of the areas: its size between the least size and
 // the area's, its top edge on the area with the title bar's height below

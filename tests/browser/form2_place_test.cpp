@@ -88,7 +88,7 @@ TEST_F(PlaceTest, ValuesBeyondReachShowAReachableBrowserAndStoreWhatWasShown) {
        1470, 1560, 12000, 12000},
       {"far above and left", "FileWindowTop=-100000\r\nFileWindowLeft=-100000\r\n", 0, -2445, 5325,
        4695},
-      {"far below and right", "FileWindowTop= 5000\r\nFileWindowLeft= 9000\r\n", 11550, 9750, 5325,
+      {"far below and right", "FileWindowTop= 5000\r\nFileWindowLeft= 9000\r\n", 11100, 9750, 5325,
        4695},
   };
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -105,11 +105,12 @@ TEST_F(PlaceTest, ValuesBeyondReachShowAReachableBrowserAndStoreWhatWasShown) {
     const QRect window = browser.Window()->geometry();
     EXPECT_LE(window.width(), screen.width()) << c.name;
     EXPECT_LE(window.height(), screen.height()) << c.name;
-    // The title bar: its top edge, and 150 px of its width, on the screen.
+    // The title bar and the toolbar: their top edge, and 150 px of their
+    // width, on the screen.
     const QRect shown = browser.Window()->frameGeometry();
-    const QRect titleBar = QRect(shown.left(), shown.top(), shown.width(), 30).intersected(screen);
+    const QRect titleBar = QRect(shown.left(), shown.top(), shown.width(), 60).intersected(screen);
     EXPECT_EQ(titleBar.top(), shown.top()) << c.name;
-    EXPECT_EQ(titleBar.height(), 30) << c.name;
+    EXPECT_EQ(titleBar.height(), 60) << c.name;
     EXPECT_GE(titleBar.width(), 150) << c.name;
 
     const std::string stored = browser::FormatBrowserPlace(
