@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/dialog_folder.h"
 #include "platform/services.h"
 #include "platform/system_path.h"
 #include "platform/testing/service_recorders.h"
@@ -34,6 +35,28 @@ TEST(FileFilter, QtNameFilterShowsThePatternsOnce) {
   EXPECT_EQ(QtNameFilter({"Item Files (*.itm)", "*.itm"}), "Item Files (*.itm)");
   EXPECT_EQ(QtNameFilter({"Items", "*.itm;*.zif"}), "Items (*.itm *.zif)");
   EXPECT_EQ(QtNameFilter({"", "*.itm"}), "*.itm");
+}
+
+// The dialog is shown a folder whose name is not text through the
+// system's link to the current folder; what it chooses under the link comes
+// back on the folder's own bytes, and nothing else changes.
+TEST(DialogFolder, MapsWhatTheDialogChoseBackOntoTheFolder) {
+  const QString bytes = PathFromSystem("/items/bad\xff");
+  const QString text = QString::fromUtf8("/items/\xc3\xa9p\xc3\xa9\x65");
+  const struct {
+    QString folder, forDialog, chosen, path;
+  } cases[] = {
+      {text, text, text + "/a.itm", text + "/a.itm"},
+      {bytes, "/proc/self/cwd", "/proc/self/cwd/a.itm", bytes + "/a.itm"},
+      {bytes, "/proc/self/cwd", "/proc/self/cwd/sub/a.itm", bytes + "/sub/a.itm"},
+      {bytes, "/proc/self/cwd", "/proc/self/cwdx/a.itm", "/proc/self/cwdx/a.itm"},
+      {bytes, "/proc/self/cwd", "/home/a.itm", "/home/a.itm"},
+  };
+  for (const auto& c : cases) {
+    const DialogFolder folder(c.folder);
+    EXPECT_EQ(folder.ForDialog(), c.forDialog);
+    EXPECT_EQ(folder.FromDialog(c.chosen), c.path);
+  }
 }
 
 class SaveAsDialogTest : public ::testing::Test {
