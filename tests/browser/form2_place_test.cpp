@@ -20,6 +20,22 @@ class PlaceTest : public BrowserTest {
     files.MakeFolder("items");
   }
   browser::Form2& OpenBrowser() { return Open(files.Path("items")); }
+
+  // A settings file and the place, in twips, the browser takes from it.
+  struct PlaceCase {
+    const char* name;
+    std::string file;
+    int top, left, height, width;
+  };
+  browser::Form2& OpenBrowserWith(const PlaceCase& c) {
+    WritePlaceFile(c.file);
+    browser::Form2& browser = OpenBrowser();
+    EXPECT_EQ(browser.Top(), c.top) << c.name;
+    EXPECT_EQ(browser.Left(), c.left) << c.name;
+    EXPECT_EQ(browser.Height(), c.height) << c.name;
+    EXPECT_EQ(browser.Width(), c.width) << c.name;
+    return browser;
+  }
   void UnloadBrowser() {
     form().UnloadForm();
     platform::testing::FlushDeferredDeletes();
@@ -36,11 +52,7 @@ TEST_F(PlaceTest, WithoutAFileTheDesignPlaceAndUnloadingCreatesTheFile) {
 }
 
 TEST_F(PlaceTest, TheFileMovesTheWindowAtLoad) {
-  const struct {
-    const char* name;
-    std::string file;
-    int top, left, height, width;
-  } cases[] = {
+  const PlaceCase cases[] = {
       {"all four, reversed and in capitals",
        "FILEWINDOWWIDTH= 350\r\nfilewindowheight= 400\r\nFileWindowLeft= 30\r\nFileWindowTop= 20\r\n",
        300, 450, 6000, 5250},
@@ -52,14 +64,7 @@ TEST_F(PlaceTest, TheFileMovesTheWindowAtLoad) {
       {"a size the window refuses stops the reading",
        "FileWindowHeight=-10\r\nFileWindowTop= 20\r\n", 1470, 1560, 5325, 4695},
   };
-  for (const auto& c : cases) {
-    WritePlaceFile(c.file);
-    browser::Form2& browser = OpenBrowser();
-    EXPECT_EQ(browser.Top(), c.top) << c.name;
-    EXPECT_EQ(browser.Left(), c.left) << c.name;
-    EXPECT_EQ(browser.Height(), c.height) << c.name;
-    EXPECT_EQ(browser.Width(), c.width) << c.name;
-  }
+  for (const PlaceCase& c : cases) OpenBrowserWith(c);
 }
 
 TEST_F(PlaceTest, AfterABadLineUnloadingRewritesTheWholeFile) {
@@ -76,11 +81,7 @@ TEST_F(PlaceTest, AfterABadLineUnloadingRewritesTheWholeFile) {
 // pixels offscreen) with its title bar on it, and an unchanged close
 // stores the place it was shown at.
 TEST_F(PlaceTest, ValuesBeyondReachShowAReachableBrowserAndStoreWhatWasShown) {
-  const struct {
-    const char* name;
-    std::string file;
-    int top, left, height, width;
-  } cases[] = {
+  const PlaceCase cases[] = {
       {"no size", "FileWindowHeight= 0\r\nFileWindowWidth= 0\r\n", 1470, 1560, 2250, 3000},
       {"a huge size", "FileWindowTop= 10\r\nFileWindowLeft= 10\r\nFileWindowHeight= 1000000\r\n"
                       "FileWindowWidth= 1000000\r\n", 150, 150, 12000, 12000},
@@ -92,14 +93,8 @@ TEST_F(PlaceTest, ValuesBeyondReachShowAReachableBrowserAndStoreWhatWasShown) {
        4695},
   };
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  for (const auto& c : cases) {
-    WritePlaceFile(c.file);
-    browser::Form2& browser = OpenBrowser();
-    EXPECT_EQ(browser.Top(), c.top) << c.name;
-    EXPECT_EQ(browser.Left(), c.left) << c.name;
-    EXPECT_EQ(browser.Height(), c.height) << c.name;
-    EXPECT_EQ(browser.Width(), c.width) << c.name;
-
+  for (const PlaceCase& c : cases) {
+    browser::Form2& browser = OpenBrowserWith(c);
     browser.Show();
     EXPECT_TRUE(browser.Visible()) << c.name;
     const QRect window = browser.Window()->geometry();
