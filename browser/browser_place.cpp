@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -23,6 +24,10 @@ namespace {
 // The place file holds four short lines; anything beyond this is not read.
 constexpr size_t kMostBytesRead = 64 * 1024;
 
+// By PlaceField, in its order.
+constexpr std::array<float BrowserPlace::*, 4> kFieldMembers{
+    &BrowserPlace::top, &BrowserPlace::left, &BrowserPlace::height, &BrowserPlace::width};
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -34,16 +39,6 @@ bool StartsWithIgnoringCase(std::string_view line, std::string_view key) {
     if (std::tolower(a) != std::tolower(b)) return false;
   }
   return true;
-}
-
-float FieldOf(const BrowserPlace& place, PlaceField field) {
-  switch (field) {
-    case PlaceField::Top: return place.top;
-    case PlaceField::Left: return place.left;
-    case PlaceField::Height: return place.height;
-    case PlaceField::Width: return place.width;
-  }
-  return 0;
 }
 
 // Returns the next line and moves past its end (CR LF, CR or LF).
@@ -86,6 +81,14 @@ std::optional<std::string> ReadSmallFile(const std::string& path) {
 
 }  // namespace
 
+float& PlaceFieldOf(BrowserPlace& place, PlaceField field) {
+  return place.*kFieldMembers[static_cast<size_t>(field)];
+}
+
+float PlaceFieldOf(const BrowserPlace& place, PlaceField field) {
+  return place.*kFieldMembers[static_cast<size_t>(field)];
+}
+
 std::string FormatPlaceNumber(float value) {
   if (value == 0) value = 0;  // no "-0"
   char digits[32];
@@ -101,7 +104,7 @@ std::string FormatBrowserPlace(const BrowserPlace& place) {
   std::string text;
   for (const PlaceKey& key : kPlaceKeys) {
     text += key.key;
-    text += FormatPlaceNumber(FieldOf(place, key.field) / kPlaceFactor);
+    text += FormatPlaceNumber(PlaceFieldOf(place, key.field) / kPlaceFactor);
     text += "\r\n";
   }
   return text;

@@ -18,6 +18,9 @@ struct BrowserPlace {
   float top = 0, left = 0, height = 0, width = 0;
 };
 
+float& PlaceFieldOf(BrowserPlace& place, PlaceField field);
+float PlaceFieldOf(const BrowserPlace& place, PlaceField field);
+
 struct PlaceKey {
   PlaceField field;
   std::string_view key;

@@ -4,16 +4,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 
 #include "browser/folder_paths.h"
+#include "platform/system_path.h"
 
 namespace browser {
 
 bool CanEnterFolder(const QString& path, QString* reason) {
-  const QByteArray encoded = QFile::encodeName(path);
+  const QByteArray encoded = platform::PathToSystem(path);
   const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   int error = fd < 0 ? errno : 0;
   if (fd >= 0) {

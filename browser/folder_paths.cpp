@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "platform/services.h"
+
 namespace browser {
 
 QString LastPathPart(const QString& path) {
@@ -16,7 +18,7 @@ QString JoinPath(const QString& folder, const QString& name) {
 }
 
 QString ResolvePath(const QString& path) {
-  QString absolute = path.startsWith(kSeparator) ? path : QDir::currentPath() + kSeparator + path;
+  QString absolute = path.startsWith(kSeparator) ? path : platform::CurrentFolder() + kSeparator + path;
   QString clean = QDir::cleanPath(absolute);
   // cleanPath keeps a ".." that climbs above the root.
   while (clean.startsWith(QStringLiteral("/.."))) {

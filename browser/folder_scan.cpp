@@ -12,6 +12,7 @@
 
 #include "browser/folder_paths.h"
 #include "browser/name_order.h"
+#include "platform/system_path.h"
 
 namespace browser {
 
@@ -65,7 +66,7 @@ bool MatchesPattern(const QString& name, const QString& pattern) {
 
 FolderScan ScanFolder(const QString& folder, const QStringList& patterns) {
   FolderScan scan;
-  const QByteArray encoded = QFile::encodeName(folder);
+  const QByteArray encoded = platform::PathToSystem(folder);
   const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     scan.reason = Reason(errno);

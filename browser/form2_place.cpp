@@ -1,9 +1,11 @@
-#include <QFile>
 #include <cmath>
 
 #include "browser/browser_place.h"
 #include "browser/form2.h"
+#include "browser/place_bounds.h"
+#include "platform/screen_bounds.h"
 #include "platform/services.h"
+#include "platform/system_path.h"
 
 // The browser window's place in ZOLV.ini, in the settings folder.
 namespace browser {
@@ -11,23 +13,27 @@ namespace browser {
 namespace {
 
 std::string PlacePath() {
-  return BrowserPlacePath(QFile::encodeName(platform::SettingsFolder()).toStdString());
+  return BrowserPlacePath(platform::PathToSystem(platform::SettingsFolder()).toStdString());
 }
+
+std::vector<ScreenArea> ScreenAreas() {
+  std::vector<ScreenArea> areas;
+  for (const QRect& area : platform::AvailableScreenAreas()) {
+    areas.push_back({area.left(), area.top(), area.width(), area.height()});
+  }
+  return areas;
+}
+
+int Twips(float value) { return static_cast<int>(std::lround(value)); }
 
 }  // namespace
 
+// The window is not shown yet, so applying the place whole, once it is
+// brought within the screen, shows the same as applying each line.
 void Form2::LoadBrowserPlace() {
-  LoadBrowserPlaceFile(PlacePath(), [this](PlaceField field, float twips) {
-    if (!WindowAcceptsPlace(field, twips)) return false;
-    const int value = static_cast<int>(std::lround(twips));
-    switch (field) {
-      case PlaceField::Top: SetTop(value); break;
-      case PlaceField::Left: SetLeft(value); break;
-      case PlaceField::Height: SetHeight(value); break;
-      case PlaceField::Width: SetWidth(value); break;
-    }
-    return true;
-  });
+  const BrowserPlace design{float(Top()), float(Left()), float(Height()), float(Width())};
+  const BrowserPlace place = LoadBoundedPlace(PlacePath(), design, ScreenAreas());
+  Move(Twips(place.left), Twips(place.top), Twips(place.width), Twips(place.height));
 }
 
 void Form2::SaveBrowserPlace() {
@@ -38,7 +44,7 @@ void Form2::SaveBrowserPlace() {
   // Reported, never fatal: the window unloads and the program goes on.
   if (!saved.ok) {
     platform::MsgBox(QStringLiteral("Error: Cannot save the browser's place in ") +
-                     QFile::decodeName(path.c_str()) + QChar(13) +
+                     platform::ShownPath(platform::PathFromSystem(path.c_str())) + QChar(13) +
                      QString::fromStdString(saved.reason));
   }
 }

@@ -19,8 +19,8 @@ namespace editor {
 // and shows every field of it in a control.
 class Form1 : public platform::Form {
  public:
-  // The command line is the program's, or a test's.
-  explicit Form1(QString commandLine = platform::CommandLine());
+  // The command line is the program's (platform::CommandLine), or a test's.
+  explicit Form1(QString commandLine = {});
   ~Form1() override;
 
   void Load() override;

@@ -1,8 +1,7 @@
-#include <QFile>
-
 #include "editor/form1.h"
 #include "platform/record_text.h"
 #include "platform/services.h"
+#include "platform/system_path.h"
 #include "record/item_files.h"
 
 namespace editor {
@@ -23,7 +22,7 @@ void Form1::Load() {
 }
 
 void Form1::OpenItemFile(const QString& path) {
-  const std::string localPath = QFile::encodeName(path).toStdString();
+  const std::string localPath = platform::PathToSystem(path).toStdString();
   const record::ItemFileKind kind = record::ReaderFor(localPath);
   record::LoadReport report;
   if (kind == record::ItemFileKind::Itm) {
@@ -42,7 +41,7 @@ void Form1::OpenItemFile(const QString& path) {
       platform::Beep();
       break;
     case record::LoadOutcome::CannotOpen:
-      platform::MsgBox("Error: Cannot open the item file " + path + "\r" +
+      platform::MsgBox("Error: Cannot open the item file " + platform::ShownPath(path) + "\r" +
                        QString::fromStdString(report.reason));
       break;
   }

@@ -15,7 +15,10 @@ int main(int argc, char* argv[]) {
   QApplication::setFont(font);
   platform::InstallHelpKey(platform::ProgramFolder() + "/Zolv.hlp");
 
-  platform::FormHandle<editor::Form1> form1([] { return std::make_unique<editor::Form1>(); });
+  // Read after the application has taken out its own options.
+  const QString commandLine = platform::CommandLine(argc, argv);
+  platform::FormHandle<editor::Form1> form1(
+      [&commandLine] { return std::make_unique<editor::Form1>(commandLine); });
   form1->Show();
   return app.exec();
 }

@@ -1,9 +1,9 @@
-#include <QFile>
 #include <string>
 
 #include "editor/form1.h"
 #include "editor/suggested_name.h"
 #include "platform/services.h"
+#include "platform/system_path.h"
 #include "record/item_files.h"
 
 namespace editor {
@@ -34,11 +34,11 @@ void Form1::SaveItemAs() {
   for (const FilterWriter& writer : kWriters) {
     if (writer.filterIndex != Box.FilterIndex()) continue;
     const record::SaveReport report =
-        writer.write(QFile::encodeName(path).toStdString(), ItemHex);
+        writer.write(platform::PathToSystem(path).toStdString(), ItemHex);
     // The writer replaces the file whole or not at all, so a failure leaves
     // the old file as it was; the user must still learn that nothing was saved.
     if (!report.ok) {
-      platform::MsgBox("Error: Cannot save the item file " + path + "\r" +
+      platform::MsgBox("Error: Cannot save the item file " + platform::ShownPath(path) + "\r" +
                        QString::fromStdString(report.reason));
     }
     return;

@@ -1,10 +1,10 @@
 #include <QDir>
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
 #include "platform/services.h"
+#include "platform/system_path.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ QString CurrentFolder() {
     if (errno != ERANGE) return QDir::currentPath();
     buffer.resize(buffer.size() * 2);
   }
-  return QString::fromLocal8Bit(buffer.c_str());
+  return PathFromSystem(buffer.c_str());
 }
 
 bool ChangeFolder(const QString& path, QString* reason) {
@@ -23,8 +23,7 @@ bool ChangeFolder(const QString& path, QString* reason) {
     if (reason) *reason = QStringLiteral("no folder given");
     return false;
   }
-  const QByteArray native = QFile::encodeName(path);
-  if (::chdir(native.constData()) != 0) {
+  if (::chdir(PathToSystem(path).constData()) != 0) {
     if (reason) *reason = QString::fromLocal8Bit(std::strerror(errno));
     return false;
   }
@@ -33,8 +32,11 @@ bool ChangeFolder(const QString& path, QString* reason) {
 
 QString SettingsFolder() {
   // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rules say.
-  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
+  QString base = PathFromSystem(qgetenv("XDG_CONFIG_HOME"));
+  if (!base.startsWith(QChar('/'))) {
+    const QByteArray home = qgetenv("HOME");
+    base = (home.isEmpty() ? QDir::homePath() : PathFromSystem(home)) + QStringLiteral("/.config");
+  }
   return QDir::cleanPath(base + QStringLiteral("/quorvelin-item-editor"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/handler_gate.h"
 #include "platform/services.h"
+#include "platform/system_path.h"
 
 namespace platform {
 namespace {
@@ -20,9 +21,13 @@ void EndProgram() {
   QCoreApplication::exit(0);
 }
 
-QString CommandLine() {
-  const QStringList arguments = QCoreApplication::arguments();
-  return arguments.mid(1).join(QChar(' '));
+QString CommandLine(int argc, const char* const argv[]) {
+  QByteArray line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    line += argv[i];
+  }
+  return PathFromSystem(line);
 }
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }

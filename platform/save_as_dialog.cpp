@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "platform/dialog_folder.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -89,7 +90,8 @@ bool SaveAsDialog::Show() {
     return true;
   }
   QFileDialog& d = *Dialog();
-  d.setDirectory(QDir::currentPath());  // the folder the program stands in now
+  const DialogFolder start(CurrentFolder());  // the folder the program stands in now
+  d.setDirectory(start.ForDialog());
   if (!impl_->nameFilters.isEmpty()) {
     d.selectNameFilter(impl_->nameFilters.value(impl_->filterIndex - 1));
   }
@@ -102,7 +104,7 @@ bool SaveAsDialog::Show() {
   if (d.exec() != QDialog::Accepted) return false;
   const QStringList chosen = d.selectedFiles();
   if (chosen.isEmpty()) return false;
-  impl_->fileName = chosen.first();
+  impl_->fileName = start.FromDialog(chosen.first());
   const qsizetype index = impl_->nameFilters.indexOf(d.selectedNameFilter());
   impl_->filterIndex = index >= 0 ? static_cast<int>(index) + 1 : 1;
   return true;

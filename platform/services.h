@@ -60,8 +60,10 @@ void SetAddressOpener(std::function<bool(const QString& address)> opener);
 void EndProgram();
 void SetProgramEnder(std::function<void()> ender);
 
-// The program's arguments joined by single blanks.
-QString CommandLine();
+// The program's arguments after its name (argv once the application has
+// taken out its own options), joined by single blanks and kept byte for
+// byte as a path.
+QString CommandLine(int argc, const char* const argv[]);
 
 // The process's current folder; ChangeFolder returns false (with the
 // system's reason) and leaves it as it was when the folder cannot be entered.

@@ -1,9 +1,12 @@
 #include "browser/folder_model.h"
 
+#include <QFile>
 #include <QStringList>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include "platform/system_path.h"
 #include "temp_folder.h"
 
 namespace browser {
@@ -43,6 +46,17 @@ TEST_F(FolderModelTest, AFolderThatCannotBeEnteredLeavesTheModelWhereItWas) {
   }
   EXPECT_EQ(model.Path(), temp.Path("items"));
   EXPECT_TRUE(changes.isEmpty());
+}
+
+// Linux names are bytes: a folder whose name is not UTF-8 is entered, and
+// left for its parent, as the very same folder.
+TEST_F(FolderModelTest, AFolderNamedByBytesThatAreNotTextIsEnteredByteForByte) {
+  const QByteArray items = QFile::encodeName(temp.Path("items"));
+  ASSERT_EQ(::mkdir(items + "/bad\xff\xfe", 0700), 0);
+  EXPECT_TRUE(model.SetPath(platform::PathFromSystem(items + "/bad\xff\xfe")));
+  EXPECT_EQ(platform::PathToSystem(model.Path()), items + "/bad\xff\xfe");
+  EXPECT_TRUE(model.SetPath(model.Path() + "/.."));
+  EXPECT_EQ(model.Path(), temp.Path("items"));
 }
 
 TEST_F(FolderModelTest, CanEnterFolderTellsWhy) {

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <sys/stat.h>
+
+#include "platform/services.h"
+#include "platform/system_path.h"
+#include "temp_folder.h"
 
 namespace browser {
 namespace {
@@ -35,6 +41,21 @@ TEST(ResolvePath, GivesAnAbsolutePathWithoutDotParts) {
   };
   for (const auto& c : cases) EXPECT_EQ(ResolvePath(c.path), c.resolved) << c.path;
   EXPECT_EQ(ResolvePath("sub"), QDir::currentPath() + "/sub");
+}
+
+// Bytes that are not UTF-8 stay as they were, in the path and in the
+// current folder that a relative path is resolved against.
+TEST(ResolvePath, KeepsBytesThatAreNotText) {
+  using platform::PathFromSystem, platform::PathToSystem;
+  EXPECT_EQ(PathToSystem(ResolvePath(PathFromSystem("/a/b\xff/../c\xfe/./d\xe9"))),
+            "/a/c\xfe/d\xe9");
+  browser_test::TempFolder temp;
+  const QByteArray folder = QFile::encodeName(temp.Path()) + "/bad\xff";
+  ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  const QString start = platform::CurrentFolder();
+  ASSERT_TRUE(platform::ChangeFolder(PathFromSystem(folder)));
+  EXPECT_EQ(PathToSystem(ResolvePath("sub")), folder + "/sub");
+  platform::ChangeFolder(start);
 }
 
 }  // namespace

@@ -7,9 +7,14 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/dialog_folder.h"
 #include "platform/services.h"
+#include "platform/system_path.h"
 #include "platform/testing/service_recorders.h"
 #include "qt_printers.h"
 
@@ -30,6 +35,28 @@ TEST(FileFilter, QtNameFilterShowsThePatternsOnce) {
   EXPECT_EQ(QtNameFilter({"Item Files (*.itm)", "*.itm"}), "Item Files (*.itm)");
   EXPECT_EQ(QtNameFilter({"Items", "*.itm;*.zif"}), "Items (*.itm *.zif)");
   EXPECT_EQ(QtNameFilter({"", "*.itm"}), "*.itm");
+}
+
+// The dialog is shown a folder whose name is not text through the
+// system's link to the current folder; what it chooses under the link comes
+// back on the folder's own bytes, and nothing else changes.
+TEST(DialogFolder, MapsWhatTheDialogChoseBackOntoTheFolder) {
+  const QString bytes = PathFromSystem("/items/bad\xff");
+  const QString text = QString::fromUtf8("/items/\xc3\xa9p\xc3\xa9\x65");
+  const struct {
+    QString folder, forDialog, chosen, path;
+  } cases[] = {
+      {text, text, text + "/a.itm", text + "/a.itm"},
+      {bytes, "/proc/self/cwd", "/proc/self/cwd/a.itm", bytes + "/a.itm"},
+      {bytes, "/proc/self/cwd", "/proc/self/cwd/sub/a.itm", bytes + "/sub/a.itm"},
+      {bytes, "/proc/self/cwd", "/proc/self/cwdx/a.itm", "/proc/self/cwdx/a.itm"},
+      {bytes, "/proc/self/cwd", "/home/a.itm", "/home/a.itm"},
+  };
+  for (const auto& c : cases) {
+    const DialogFolder folder(c.folder);
+    EXPECT_EQ(folder.ForDialog(), c.forDialog);
+    EXPECT_EQ(folder.FromDialog(c.chosen), c.path);
+  }
 }
 
 class SaveAsDialogTest : public ::testing::Test {
@@ -132,6 +159,46 @@ TEST_F(SaveAsDialogTest, RealDialogAsksBeforeReplacingAFile) {
   });
   EXPECT_FALSE(dialog.Show());
   EXPECT_TRUE(asked);
+  ChangeFolder(start);
+}
+
+// Qt's dialog holds paths as text. Started in a folder whose name is not
+// UTF-8, it still stands in that very folder: it sees the files there,
+// asks before replacing one, and the path it gives back is the folder's own.
+TEST_F(SaveAsDialogTest, RealDialogInAFolderNamedByBytesThatAreNotTextSavesThere) {
+  QTemporaryDir dir;
+  const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff\xfe";
+  ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  ASSERT_EQ(::close(::open((folder + "/old.itm").constData(), O_CREAT | O_WRONLY, 0600)), 0);
+  const QString start = CurrentFolder();
+  ASSERT_TRUE(ChangeFolder(PathFromSystem(folder)));
+
+  const struct {
+    const char* typed;
+    bool asks;
+  } cases[] = {{"new.itm", false}, {"old.itm", true}};
+  bool seesTheOldFile = false, asked = false;
+  for (const auto& c : cases) {
+    seesTheOldFile = asked = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      seesTheOldFile = QFileInfo(d->directory().filePath("old.itm")).isFile();
+      QTimer::singleShot(0, [&] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        asked = question != nullptr;
+        if (question) question->button(QMessageBox::Yes)->click();
+      });
+      auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+      name->setText(c.typed);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(dialog.Show()) << c.typed;
+    QCoreApplication::processEvents();  // the answering timer, when nothing asked
+    EXPECT_TRUE(seesTheOldFile) << c.typed;
+    EXPECT_EQ(asked, c.asks) << c.typed;
+    EXPECT_EQ(PathToSystem(dialog.FileName()), folder + "/" + c.typed);
+  }
   ChangeFolder(start);
 }
 

@@ -3,9 +3,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 #include "platform/handler_gate.h"
 #include "platform/services.h"
+#include "platform/system_path.h"
 #include "platform/testing/service_recorders.h"
 #include "qt_printers.h"
 
@@ -24,6 +29,21 @@ TEST_F(FolderTest, ChangeFolderMovesTheProcessesCurrentFolder) {
   ASSERT_TRUE(ChangeFolder(dir_.path()));
   EXPECT_EQ(QDir(CurrentFolder()).canonicalPath(), QDir(dir_.path()).canonicalPath());
   EXPECT_EQ(QDir::current().canonicalPath(), QDir(dir_.path()).canonicalPath());
+}
+
+// Linux names are bytes: a folder whose name is not UTF-8 is entered, held
+// and entered again as the very same folder.
+TEST_F(FolderTest, AFolderNamedByBytesThatAreNotTextIsKeptByteForByte) {
+  const QByteArray folder = QFile::encodeName(dir_.path()) + "/bad\xff\xfe";
+  ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  ASSERT_TRUE(ChangeFolder(PathFromSystem(folder)));
+  const QString held = CurrentFolder();
+  EXPECT_EQ(PathToSystem(held), folder);
+  ASSERT_TRUE(ChangeFolder(dir_.path()));
+  ASSERT_TRUE(ChangeFolder(held));
+  std::string now(4096, '\0');
+  ASSERT_NE(::getcwd(now.data(), now.size()), nullptr);
+  EXPECT_EQ(QByteArray(now.c_str()), folder);
 }
 
 TEST_F(FolderTest, AFolderPathEndingInTheSeparatorIsEntered) {
@@ -57,15 +77,27 @@ TEST(SettingsFolder, IsUnderXdgConfigHomeElseDotConfig) {
   EXPECT_EQ(SettingsFolder(), QDir::homePath() + "/.config/quorvelin-item-editor");
   qunsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(SettingsFolder(), QDir::homePath() + "/.config/quorvelin-item-editor");
+  qputenv("XDG_CONFIG_HOME", "/tmp/cfg\xff");  // bytes that are not text
+  EXPECT_EQ(PathToSystem(SettingsFolder()), "/tmp/cfg\xff/quorvelin-item-editor");
   if (!saved.isNull()) qputenv("XDG_CONFIG_HOME", saved);
 }
 
-TEST(CommandLine, IsTheArgumentsAfterTheProgramJoinedByBlanks) {
-  // The test program runs with gtest's arguments only, and those are gone
-  // by now; what is left is the program's name.
-  const QStringList arguments = QCoreApplication::arguments();
-  EXPECT_EQ(CommandLine(), arguments.mid(1).join(' '));
-  EXPECT_FALSE(CommandLine().startsWith(' '));
+TEST(CommandLine, IsTheArgumentsAfterTheProgramJoinedByBlanksByteForByte) {
+  const struct {
+    std::vector<const char*> argv;
+    QByteArray line;
+  } cases[] = {
+      {{"editor"}, ""},
+      {{"editor", "/items/Sword.itm"}, "/items/Sword.itm"},
+      {{"editor", "/my", "items/Sword.itm"}, "/my items/Sword.itm"},
+      {{"editor", "a  b", ""}, "a  b "},
+      {{"editor", "/items/bad\xff\xfe.itm"}, "/items/bad\xff\xfe.itm"},
+      {{"editor", "\xc3", "\xa9.itm"}, "\xc3 \xa9.itm"},  // a character cut by the blank
+  };
+  for (const auto& c : cases) {
+    const QString line = CommandLine(static_cast<int>(c.argv.size()), c.argv.data());
+    EXPECT_EQ(PathToSystem(line), c.line);
+  }
 }
 
 TEST(ProgramFolder, HoldsTheRunningProgram) {

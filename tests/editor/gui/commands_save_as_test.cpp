@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "editor/save_as_box.h"
@@ -490,6 +491,28 @@ TEST_F(RealDialogTest, RealDialogStartsInTheCurrentFolderAndKeepsTheChosenType) 
   f.mnuSaveAs.Trigger();
   EXPECT_EQ(FilesIn(temp_.path()), QStringList{"sword.itm"});
   EXPECT_EQ(boxes_.Count(), 0);
+}
+
+// The current folder's name is not UTF-8 (as after opening an item from a
+// command line in such a folder): the dialog starts there and the item is
+// saved there, under the typed name.
+TEST_F(EditorTest, SavesIntoTheCurrentFolderWhenItsNameIsNotText) {
+  const QByteArray folder = QFile::encodeName(temp_.path()) + "/Items\xe9";
+  ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  ASSERT_TRUE(platform::ChangeFolder(platform::PathFromSystem(folder)));
+  Form1& f = Start();
+  WhenDialogShows(f.Box.Dialog(), [](QFileDialog& d) {
+    auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText("bytes.itm");
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  f.mnuSaveAs.Trigger();
+  EXPECT_EQ(boxes_.Count(), 0);
+  record::ItemHex saved;
+  EXPECT_EQ(record::LoadItmFile((folder + "/bytes.itm").toStdString(), saved).outcome,
+            record::LoadOutcome::Loaded);
+  EXPECT_EQ(saved.Text(), f.ItemHex.Text());
 }
 
 }  // namespace

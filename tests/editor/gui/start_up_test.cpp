@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
 #include "editor_fixture.h"
+#include "platform/system_path.h"
 #include "record/field_layout.h"
 #include "record/item_files.h"
 
@@ -102,6 +104,28 @@ TEST_F(EditorTest, FolderThatCannotBeEnteredLeavesTheCurrentFolder) {
   const QString before = QDir::currentPath();
   Start(temp_.path() + "/no such folder/x.itm");
   EXPECT_EQ(QDir::currentPath(), before);
+}
+
+// Linux names are bytes: an item file in a folder whose name is not UTF-8,
+// itself so named, is read, its folder becomes the current one byte for
+// byte, and a message about such a path shows it as text.
+TEST_F(EditorTest, NamesThatAreNotTextOpenAndTheirFolderBecomesCurrent) {
+  const QByteArray folder = QFile::encodeName(temp_.path()) + "/Items\xe9";
+  ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  const QByteArray item = folder + "/bad\xff\xfe.itm";
+  record::ItemHex hex;
+  record::WriteName(hex, 61, "Byte Named");
+  ASSERT_TRUE(record::SaveItmFile(item.toStdString(), hex).ok);
+
+  Form1& f = Start(platform::PathFromSystem(item));
+  EXPECT_EQ(boxes_.Count(), 0);
+  EXPECT_EQ(f.Text_uName.Text(), "Byte Named");
+  EXPECT_EQ(platform::PathToSystem(platform::CurrentFolder()), folder);
+
+  f.OpenItemFile(platform::PathFromSystem(folder + "/gone\xff.itm"));
+  ASSERT_EQ(boxes_.Count(), 1);
+  EXPECT_TRUE(boxes_.Calls()[0].text.contains(u"/Items\uFFFD/gone\uFFFD.itm"_qs))
+      << boxes_.Calls()[0].text.toStdString();
 }
 
 struct HandOver {
