@@ -321,7 +321,9 @@ class FileOwnershipTest : public ItemFilesTest {
     }
     auto make = [&] {
       WriteFile(path, "old item, kept whole");
-      if (group) ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), *group), 0);
+      if (group) {
+        ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), *group), 0);
+      }
       ASSERT_EQ(::chmod(path.c_str(), mode), 0);
     };
     maker == Maker::TheUser ? test_support::RunAsOrdinaryUser(make) : make();
