@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth xdotool openbox x11-utils imagemagick
+  xfwm4 dbus-daemon
   fonts-dejavu-core fonts-liberation2
 )
 
