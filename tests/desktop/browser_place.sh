@@ -13,20 +13,16 @@ mkdir -p "$work/items"
 # The list begins at the client's left edge; its frame line must show at
 # the client's right and bottom edges too: neither a strip of the window
 # under it nor its edge hidden under the window's frame.
-expect_list_fills() {
-  local window=$1 picture=$2 x y w h deadline=$((SECONDS + E2E_WAIT))
+list_fills() {
+  local window=$1 picture=$2 x y w h edge
   read -r x y w h < <(client_place "$window")
-  while :; do
-    shot "$picture"
-    local edge right bottom
-    edge=$(pixel "$picture" "$x" $((y + h / 2)))
-    right=$(pixel "$picture" $((x + w - 1)) $((y + h / 2)))
-    bottom=$(pixel "$picture" $((x + w / 2)) $((y + h - 1)))
-    [ "$right" = "$edge" ] && [ "$bottom" = "$edge" ] && return
-    [ $SECONDS -lt $deadline ] ||
-      fail "the list does not fill the client area ($w x $h): its edge is $edge, the right edge $right, the bottom $bottom"
-    sleep 0.2
-  done
+  shot "$picture"
+  edge=$(pixel "$picture" "$x" $((y + h / 2)))
+  [ "$(pixel "$picture" $((x + w - 1)) $((y + h / 2)))" = "$edge" ] &&
+    [ "$(pixel "$picture" $((x + w / 2)) $((y + h - 1)))" = "$edge" ]
+}
+expect_list_fills() {
+  eventually list_fills "$1" "$2" || fail "the list does not fill the browser's client area: $2.png"
 }
 
 # round_trip NAME "TOP LEFT HEIGHT WIDTH": three showings of the browser,

@@ -22,12 +22,9 @@ expect_no_minimise_asked() {
 }
 
 # expect_back NAME WINDOW HOW: on the screen again, with the focus.
+shown_with_focus() { is_shown "$1" && [ "$(xdotool getwindowfocus)" = "$1" ]; }
 expect_back() {
-  local deadline=$((SECONDS + E2E_WAIT))
-  until is_shown "$2" && [ "$(xdotool getwindowfocus)" = "$2" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the $1 did not come back $3"
-    sleep 0.1
-  done
+  eventually shown_with_focus "$2" || fail "the $1 did not come back $3"
   shot "$1-back-$3"
 }
 
@@ -48,11 +45,7 @@ minimise_and_turn_to_editor() {
 # Minimised with the editor under it, then the editor restored.
 minimise_editor_and_restore() {
   minimise "$EDITOR_WINDOW"
-  local deadline=$((SECONDS + E2E_WAIT))
-  while is_shown "$EDITOR_WINDOW"; do
-    [ $SECONDS -lt $deadline ] || fail "the editor was not minimised"
-    sleep 0.1
-  done
+  eventually is_gone "$EDITOR_WINDOW" || fail "the editor was not minimised"
   xdotool windowactivate "$EDITOR_WINDOW" 2>/dev/null || true
   expect_back "$1" "$2" "when-the-editor-is-restored"
 }
@@ -77,10 +70,6 @@ focus "$prefix"
 expect_no_minimise_asked "reference window" "$prefix"
 minimise_and_turn_to_editor reference-window "$prefix"
 keys Return  # its default button, Close
-deadline=$((SECONDS + E2E_WAIT))
-while is_shown "$prefix"; do
-  [ $SECONDS -lt $deadline ] || fail "Enter did not close the reference window"
-  sleep 0.1
-done
+eventually is_gone "$prefix" || fail "Enter did not close the reference window"
 
 close_editor

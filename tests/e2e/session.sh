@@ -34,13 +34,20 @@ await_window() {
   echo "$id"
 }
 
-# await_caption WINDOW CAPTION
-await_caption() {
+# eventually COMMAND...: runs the command until it succeeds, for at most
+# E2E_WAIT seconds; false if it never did.
+eventually() {
   local deadline=$((SECONDS + E2E_WAIT))
-  while [ "$(xdotool getwindowname "$1" 2>/dev/null)" != "$2" ]; do
-    [ $SECONDS -lt $deadline ] || fail "caption is '$(xdotool getwindowname "$1")', not '$2'"
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
   done
+}
+
+# await_caption WINDOW CAPTION
+has_caption() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
+await_caption() {
+  eventually has_caption "$1" "$2" || fail "caption is '$(xdotool getwindowname "$1")', not '$2'"
 }
 
 # await_file PATH BYTES: the file exists with that many bytes.
@@ -91,6 +98,7 @@ close_by_frame() {
 }
 
 is_shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+is_gone() { ! is_shown "$1"; }
 editor_runs() { kill -0 "$EDITOR_PID" 2>/dev/null; }
 
 # Closes the editor from its window frame as a user would and checks that
@@ -184,12 +192,9 @@ outer_place() {
 }
 
 # await_outer_place WINDOW "LEFT TOP WIDTH HEIGHT"
+stands_at() { [ "$(outer_place "$1")" = "$2" ]; }
 await_outer_place() {
-  local deadline=$((SECONDS + E2E_WAIT))
-  while [ "$(outer_place "$1")" != "$2" ]; do
-    [ $SECONDS -lt $deadline ] || fail "window $1 stands at $(outer_place "$1"), not at $2"
-    sleep 0.1
-  done
+  eventually stands_at "$1" "$2" || fail "window $1 stands at $(outer_place "$1"), not at $2"
 }
 
 # window_states WINDOW: the window manager's states of it, one a line.
