@@ -9,7 +9,6 @@ namespace browser {
 namespace {
 
 constexpr int kResizeMinimumHeight = 1000;  // twips; at or below it the height stays
-constexpr int kHeightBesideList = 855, kWidthBesideList = 120;
 
 enum Button { kLargeIcons = 1, kSmallIcons, kList, kSeparator, kDrivesAndFolders, kRefresh, kPrevDir };
 
@@ -26,10 +25,12 @@ void Form2::Load() {
   ListView1.SetArrange(platform::ListView::kArrangeLeft);
 }
 
+// The list fills the client area under the toolbar, whatever frame the
+// window manager draws around it.
 void Form2::Resize() {
-  const int height = Height() > kResizeMinimumHeight ? Height() - kHeightBesideList
+  const int height = Height() > kResizeMinimumHeight ? ClientHeight() - ListView1.Top()
                                                      : ListView1.Height();
-  ListView1.Move(ListView1.Left(), ListView1.Top(), Width() - kWidthBesideList, height);
+  ListView1.Move(ListView1.Left(), ListView1.Top(), ClientWidth() - ListView1.Left(), height);
 }
 
 void Form2::Unload() {

@@ -27,6 +27,7 @@ Form::Form(const QString& name) : name_(name) {
   client_->setFont(font);
   ApplyFrame();
   ApplyClientSize();
+  normalClient_.moveTopLeft(window_->pos());
 }
 
 Form::~Form() {
@@ -34,6 +35,7 @@ Form::~Form() {
   tearingDown_ = true;
   detail::TeardownScope quiet;
   detail::FocusTracker::Instance().ForgetForm(this);
+  EndModal();
   delete window_;
 }
 
@@ -115,12 +117,15 @@ void Form::ApplyFrame() {
     flags |= Qt::Window;
   }
   if (border_ != BorderStyle::FixedToolWindow) {
-    if (minButton_) flags |= Qt::WindowMinimizeButtonHint;
+    // A modal window asks for no minimise: nothing would be left on screen
+    // to take the input that the other windows refuse.
+    if (minButton_ && !modal_) flags |= Qt::WindowMinimizeButtonHint;
     if (maxButton_) flags |= Qt::WindowMaximizeButtonHint;
   }
   const bool wasVisible = window_->isVisible();
   window_->setWindowFlags(flags);
   if (wasVisible) window_->show();  // changing the flags hides a window
+  if (!shownOnce_) frameKnown_ = false;  // another frame, asked again
 }
 
 void Form::ApplyClientSize() {
@@ -136,45 +141,8 @@ void Form::ApplyClientSize() {
   // The layout places the client at the next showing; controls placed
   // against it (a top-aligned toolbar) need its size now.
   if (!window_->isVisible()) client_->resize(clientSize_);
+  normalClient_.setSize(outer);
   OnSizeChanged();
-}
-
-// Pixels the frame adds around the window's own geometry (0 until shown).
-static QSize FrameExtra(const QWidget* window) {
-  const QRect frame = window->frameGeometry();
-  const QRect inner = window->geometry();
-  return QSize(frame.width() - inner.width(), frame.height() - inner.height());
-}
-
-void Form::SetOuterSize(int widthPx, int heightPx) {
-  const QSize extra = FrameExtra(window_);
-  const int w = std::max(0, widthPx - extra.width());
-  const int h = std::max(0, heightPx - extra.height());
-  clientSize_ = QSize(w, std::max(0, h - MenuBarHeight()));
-  ApplyClientSize();
-}
-
-int Form::Left() const { return ToTwips(window_->frameGeometry().left()); }
-int Form::Top() const { return ToTwips(window_->frameGeometry().top()); }
-int Form::Width() const { return ToTwips(window_->frameGeometry().width()); }
-int Form::Height() const { return ToTwips(window_->frameGeometry().height()); }
-int Form::ClientWidth() const { return ToTwips(client_->width()); }
-int Form::ClientHeight() const { return ToTwips(client_->height()); }
-
-void Form::Move(int left, int top) { window_->move(ToPixels(left), ToPixels(top)); }
-
-void Form::Move(int left, int top, int width, int height) {
-  Move(left, top);
-  SetOuterSize(ToPixels(width), ToPixels(height));
-}
-
-void Form::SetLeft(int left) { Move(left, Top()); }
-void Form::SetTop(int top) { Move(Left(), top); }
-void Form::SetWidth(int width) {
-  SetOuterSize(ToPixels(width), window_->frameGeometry().height());
-}
-void Form::SetHeight(int height) {
-  SetOuterSize(window_->frameGeometry().width(), ToPixels(height));
 }
 
 QWidget* Form::Window() const { return window_; }

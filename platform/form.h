@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -50,7 +52,9 @@ class Form {
   void SetBackColor(const QColor& color);
   QMenuBar* MenuBar();  // created on first use, above the client area
 
-  // Outer place and size in twips (frame included where the window has one).
+  // Outer place and size in twips, frame included where the window manager
+  // adds one, before the first showing as after it. A maximised or
+  // minimised form reports its normal place.
   int Left() const;
   int Top() const;
   int Width() const;
@@ -61,8 +65,8 @@ class Form {
   void SetTop(int top);
   void SetWidth(int width);
   void SetHeight(int height);
-  int ClientWidth() const;   // twips
-  int ClientHeight() const;  // twips
+  int ClientWidth() const;   // twips, as the window is now
+  int ClientHeight() const;  // twips, as the window is now
 
   // Window state; setting it from code raises Resize at once.
   WindowState State() const;
@@ -94,6 +98,13 @@ class Form {
   void RaiseResize();
   void OnCloseBox();
   void OnStateChangedByUser(WindowState state);
+  void OnRestored();
+  void OnMinimised();
+  void EndModal();
+  bool IsInnermostModal() const;
+  void BringBack();  // a minimised modal window, shown again over the others
+  void OnFrameChanged(const QMargins& frame);
+  void OnPlaceChanged();
 
   friend class Control;
   friend class Menu;
@@ -103,6 +114,10 @@ class Form {
   void ApplyFrame();        // window flags from border style and buttons
   void ApplyClientSize();   // fixed or initial window size from the client size
   void SetOuterSize(int widthPx, int heightPx);
+  void KnowFrame() const;   // the frame, asked of the window manager once if need be
+  QRect OuterRect() const;  // pixels, of the normal window
+  void PlaceClient(const QPoint& topLeft);
+  bool HeldNormal() const;  // by the window manager, now
   int MenuBarHeight() const;
   void AddToTabOrder(Control* control);
   void RemoveFromTabOrder(Control* control);
@@ -118,6 +133,7 @@ class Form {
   std::function<void()> release_;
   bool unloaded_ = false;
   bool modalRunning_ = false;
+  bool modal_ = false;  // shown modal: from the modal show until it returns
 
   QString caption_;
   BorderStyle border_ = BorderStyle::Sizable;
@@ -129,6 +145,12 @@ class Form {
   bool unloading_ = false;
   bool tearingDown_ = false;
   QSize lastResizeSize_;
+  // The frame counted around the window and the window's place in its
+  // normal state (its client rectangle with the menu bar), kept while it is
+  // maximised or minimised.
+  mutable QMargins frame_;
+  mutable bool frameKnown_ = false;
+  QRect normalClient_;
   QEventLoop* modalLoop_ = nullptr;
   std::vector<Control*> tabOrder_;
   // Cleared when the form is destroyed: lets a running modal loop or a

@@ -1,18 +1,12 @@
 #include <QEventLoop>
-#include <QTimer>
 
 #include "platform/form.h"
 #include "platform/form_window.h"
 #include "platform/handler_gate.h"
 
-// Life of a form: showing, modal showing, hiding, unloading, window state
-// and the Resize handler.
+// Life of a form: showing, hiding, unloading, window state and the Resize
+// handler.
 namespace platform {
-namespace {
-std::function<void(Form&)> g_modalHook;
-}  // namespace
-
-void SetModalHook(std::function<void(Form&)> hook) { g_modalHook = std::move(hook); }
 
 bool Form::Visible() const { return window_->isVisible(); }
 
@@ -20,31 +14,6 @@ void Form::Show() {
   window_->show();
   window_->raise();
   window_->activateWindow();
-}
-
-void Form::ShowModal() {
-  const std::shared_ptr<bool> alive = alive_;
-  if (window_->isVisible()) window_->hide();  // modality takes effect at show
-  window_->setWindowModality(Qt::ApplicationModal);
-  Show();
-  if (!*alive) return;
-  if (window_->isVisible() && !unloaded_) {
-    QEventLoop loop;
-    modalLoop_ = &loop;
-    modalRunning_ = true;
-    if (g_modalHook) {
-      QTimer::singleShot(0, &loop, [this, alive] {
-        auto hook = g_modalHook;
-        if (*alive && hook && window_->isVisible()) hook(*this);
-      });
-    }
-    loop.exec(QEventLoop::DialogExec);
-    // The form may have been unloaded and destroyed while the loop ran.
-    if (!*alive) return;
-    modalLoop_ = nullptr;
-    modalRunning_ = false;
-  }
-  window_->setWindowModality(Qt::NonModal);
 }
 
 void Form::Hide() { window_->hide(); }
@@ -81,6 +50,7 @@ void Form::SetWindowState(WindowState state) {
 void Form::OnStateChangedByUser(WindowState state) {
   if (state == state_) return;
   state_ = state;
+  if (state == WindowState::Minimized) OnMinimised();
   RaiseResize();
 }
 

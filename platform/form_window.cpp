@@ -17,6 +17,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   form_->OnCloseBox();
 }
 
+void FormWindow::FrameChanged(const QMargins& frame) { form_->OnFrameChanged(frame); }
+
 void FormWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
@@ -28,11 +30,18 @@ void FormWindow::changeEvent(QEvent* event) {
     state = WindowState::Maximized;
   }
   form_->OnStateChangedByUser(state);
+  if (state == WindowState::Normal) form_->OnRestored();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  form_->OnPlaceChanged();
   form_->OnSizeChanged();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  form_->OnPlaceChanged();
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

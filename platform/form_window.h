@@ -13,11 +13,14 @@ class FormWindow : public QMainWindow {
  public:
   explicit FormWindow(Form& form);
   Form& OwnerForm() const { return *form_; }
+  // The window manager framed the window anew.
+  void FrameChanged(const QMargins& frame);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -133,17 +133,17 @@ TEST_F(ListingTest, AFolderRemovedSinceItWasListedKeepsTheListingWithAMessage) {
   EXPECT_EQ(browser.Caption(), "Open - " + items);
 }
 
-TEST_F(ListingTest, TheListFollowsTheWindowSizeAboveATallnessOf1000Twips) {
+TEST_F(ListingTest, TheListFillsTheClientAreaAboveATallnessOf1000Twips) {
   browser::Form2& browser = Open(items);
   const int left = browser.ListView1.Left(), top = browser.ListView1.Top();
   browser.Move(0, 0, 6000, 6000);
   browser.Resize();
-  EXPECT_EQ(browser.ListView1.Width(), browser.Width() - 120);
-  EXPECT_EQ(browser.ListView1.Height(), browser.Height() - 855);
+  EXPECT_EQ(browser.ListView1.Width(), browser.ClientWidth());
+  EXPECT_EQ(browser.ListView1.Height(), browser.ClientHeight() - top);
   const int tallHeight = browser.ListView1.Height();
   browser.Move(0, 0, 4500, 990);
   browser.Resize();
-  EXPECT_EQ(browser.ListView1.Width(), browser.Width() - 120);
+  EXPECT_EQ(browser.ListView1.Width(), browser.ClientWidth());
   EXPECT_EQ(browser.ListView1.Height(), tallHeight);
   EXPECT_EQ(browser.ListView1.Left(), left);
   EXPECT_EQ(browser.ListView1.Top(), top);

@@ -64,6 +64,17 @@ check_case() {
   local on_right=$((left + width < area_right ? left + width : area_right))
   [ $((on_right - on_left)) -ge $grip ] || fail "$name: too little of the title bar is on the screen"
 
+  # A window manager may hold a browser as large as the screen maximised
+  # (xfwm4 does); it stores its normal place, the one shown once restored.
+  if window_states "$browser" | grep -q MAXIMIZED; then
+    xdotool mousemove --window "$browser" $((client_width / 2)) $((-title_bar / 2)) \
+      click --repeat 2 --delay 80 1
+    is_normal() { ! window_states "$1" | grep -q MAXIMIZED; }
+    eventually is_normal "$browser" || fail "$name: the maximised browser was not restored"
+    sleep 0.5
+    read -r left top width height client_width client_height title_bar <<<"$(shown_place "$browser")"
+  fi
+
   close_editor
   [ "$(stored FileWindowLeft) $(stored FileWindowTop) $(stored FileWindowWidth) $(stored FileWindowHeight)" = \
     "$left $top $width $height" ] ||

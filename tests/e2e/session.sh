@@ -34,13 +34,20 @@ await_window() {
   echo "$id"
 }
 
-# await_caption WINDOW CAPTION
-await_caption() {
+# eventually COMMAND...: runs the command until it succeeds, for at most
+# E2E_WAIT seconds; false if it never did.
+eventually() {
   local deadline=$((SECONDS + E2E_WAIT))
-  while [ "$(xdotool getwindowname "$1" 2>/dev/null)" != "$2" ]; do
-    [ $SECONDS -lt $deadline ] || fail "caption is '$(xdotool getwindowname "$1")', not '$2'"
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
   done
+}
+
+# await_caption WINDOW CAPTION
+has_caption() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
+await_caption() {
+  eventually has_caption "$1" "$2" || fail "caption is '$(xdotool getwindowname "$1")', not '$2'"
 }
 
 # await_file PATH BYTES: the file exists with that many bytes.
@@ -91,6 +98,7 @@ close_by_frame() {
 }
 
 is_shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+is_gone() { ! is_shown "$1"; }
 editor_runs() { kill -0 "$EDITOR_PID" 2>/dev/null; }
 
 # Closes the editor from its window frame as a user would and checks that
@@ -158,4 +166,48 @@ type_text() { xdotool type --clearmodifiers --delay 40 "$1"; }
 retype() {
   keys End shift+Home
   type_text "$1"
+}
+
+# Places on the screen, in pixels, as the window manager holds them.
+
+# client_place WINDOW: left top width height of the window's client area.
+client_place() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# frame_extents WINDOW: left right top bottom of the frame around it.
+frame_extents() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
+  echo "${extents:-0 0 0 0}"
+}
+
+# outer_place WINDOW: left top width height, frame included.
+outer_place() {
+  local x y w h l r t b
+  read -r x y w h < <(client_place "$1")
+  read -r l r t b < <(frame_extents "$1")
+  echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+
+# await_outer_place WINDOW "LEFT TOP WIDTH HEIGHT"
+stands_at() { [ "$(outer_place "$1")" = "$2" ]; }
+await_outer_place() {
+  eventually stands_at "$1" "$2" || fail "window $1 stands at $(outer_place "$1"), not at $2"
+}
+
+# window_states WINDOW: the window manager's states of it, one a line.
+window_states() { xprop -id "$1" _NET_WM_STATE | sed -n 's/.*= *//p' | tr ', ' '\n\n' | grep .; }
+
+# pixel SCREENSHOT X Y: the colour at a point of a screenshot taken by shot.
+pixel() { convert "$E2E_SHOTS/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
+
+# The settings file and the browser's place in it, in pixels, as
+# "TOP LEFT HEIGHT WIDTH" in the order of its lines.
+PLACE_FILE_NAME=quorvelin-item-editor/ZOLV.ini
+stored_place() {
+  local file=$XDG_CONFIG_HOME/$PLACE_FILE_NAME
+  [ -f "$file" ] || { echo "no file"; return; }
+  tr -d '\r ' <"$file" | sed -n 's/^FileWindow[A-Za-z]*=//p' | tr '\n' ' ' | sed 's/ $//'
 }
