@@ -3,7 +3,6 @@
 // item files and the drives) and opens an item into the editor on a click.
 
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -12,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/list_view.h"
+#include "platform/text_table.h"
 
 namespace browser {
 
@@ -57,7 +57,7 @@ class Form2 : public platform::Form {
   // The hidden controls, kept for their values.
   FolderModel Dir1;
   DriveModel Drive1;
-  QStringList lstFiles;  // the item files of the last listing, sorted
+  platform::TextTable lstFiles;  // the item files of the last listing, sorted
   QString Text1;         // the folder of the last listing
   QString Text2;         // image key of the entry the last click recorded
   QString Text3;         // text of that entry

@@ -2,6 +2,7 @@
 #include "browser/folder_scan.h"
 #include "browser/form2.h"
 #include "platform/services.h"
+#include "platform/system_path.h"
 
 // The browser's Load, Resize and Unload, its listing and its toolbar.
 namespace browser {
@@ -43,7 +44,7 @@ void Form2::FillFileList() {
   const QString folder = Dir1.Path();
   // Read before anything is removed: a folder that cannot be read leaves
   // the listing as it was.
-  FolderScan scan = ScanFolder(folder);
+  const FolderScan scan = ScanFolder(folder);
   QString reason = scan.reason;
   if (!scan.ok || !platform::ChangeFolder(folder, &reason)) {
     ListingFailed(folder, reason);
@@ -51,16 +52,16 @@ void Form2::FillFileList() {
   }
 
   platform::ListView::Batch batch(ListView1);
+  // The list and lstFiles share the previous listing's names: letting go of
+  // both frees them at once.
   ListView1.ClearItems();
-  lstFiles.clear();
+  lstFiles = {};
   if (ShowDrivesAndFolders == -1) {
     if (!EndsInSeparator(folder)) ListView1.AddItem(QStringLiteral(".."), kDirKey);
-    for (const QString& subFolder : scan.contents.subFolders) {
-      ListView1.AddItem(LastPathPart(subFolder), kDirKey);
-    }
+    ListView1.AddItems(scan.folders, kDirKey);
   }
-  lstFiles = std::move(scan.contents.files);
-  for (const QString& name : lstFiles) ListView1.AddItem(name, kItemKey);
+  lstFiles = scan.files;
+  ListView1.AddItems(lstFiles, kItemKey);
   if (ShowDrivesAndFolders == -1) {
     Drive1.Reload();
     for (const platform::Drive& drive : Drive1.Drives()) {
@@ -69,14 +70,15 @@ void Form2::FillFileList() {
   }
 
   Text1 = folder;
-  SetCaption(QStringLiteral("Open - ") + folder);
+  SetCaption(QStringLiteral("Open - ") + platform::ShownPath(folder));
   Drive1.SetCurrentFolder(folder);
   Text2.clear();
   Text3.clear();
 }
 
 void Form2::ListingFailed(const QString& folder, const QString& reason) {
-  platform::MsgBox(QStringLiteral("Error: Cannot list the folder ") + folder + QChar(13) + reason);
+  platform::MsgBox(QStringLiteral("Error: Cannot list the folder ") + platform::ShownPath(folder) +
+                   QChar(13) + reason);
   // Back on the folder the list still shows, on its drive.
   if (Text1.isEmpty() || Dir1.Path() == Text1) return;
   Dir1.Restore(Text1);

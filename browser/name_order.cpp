@@ -1,28 +1,43 @@
 #include "browser/name_order.h"
 
 #include <algorithm>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/system_path.h"
 
 namespace browser {
 
 namespace {
 
+using platform::TextSpan;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A name with its letter case folded, as UTF-8: byte order of UTF-8 is code
-// point order, and comparing bytes is several times quicker than comparing
-// QStrings. Plain ASCII names, the usual case, are folded without Qt.
+// Letter case of plain ASCII is folded as names are compared, so that the
+// usual name needs no key of its own.
+unsigned char Folded(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+}
+
+bool IsAscii(std::string_view name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The key of a name that is not plain ASCII: its text with letter case
+// folded, in bytes again: UTF-8, whose byte order is the order of its
+// characters, and any byte that is not text as it was.
 std::string FoldedKey(const QString& name) {
-  std::string key;
-  key.reserve(name.size());
-  for (QChar c : name) {
-    const char16_t u = c.unicode();
-    if (u >= 0x80) return name.toCaseFolded().toStdString();
-    key += static_cast<char>(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+  return platform::PathToSystem(name.toCaseFolded()).toStdString();
+}
+
+int ComparePlain(std::string_view a, std::string_view b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const unsigned char x = Folded(a[i]), y = Folded(b[i]);
+    if (x != y) return x < y ? -1 : 1;
   }
-  return key;
+  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
 // Compares the digit runs starting at a[i] and b[j] by value and moves both
@@ -47,7 +62,8 @@ int CompareNatural(std::string_view a, std::string_view b) {
       if (order != 0) return order;
       continue;
     }
-    if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
+    const unsigned char x = Folded(a[i]), y = Folded(b[j]);
+    if (x != y) return x < y ? -1 : 1;
     ++i;
     ++j;
   }
@@ -56,45 +72,53 @@ int CompareNatural(std::string_view a, std::string_view b) {
   return 0;
 }
 
-int ComparePlain(std::string_view a, std::string_view b) { return a.compare(b); }
-
-// Sorts by a key worked out once per name rather than once per comparison:
-// folding the case of 100,000 names on every comparison costs more than the
-// rest of a listing. Keys sit next to their index so that the sort walks
-// memory in order.
-template <class KeyCompare>
-void SortByFoldedKey(QStringList& names, KeyCompare compareKeys) {
-  struct Keyed {
-    std::string key;
-    qsizetype index;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(names.size());
-  for (qsizetype i = 0; i < names.size(); ++i) keyed.push_back({FoldedKey(names[i]), i});
-  std::sort(keyed.begin(), keyed.end(), [&](const Keyed& x, const Keyed& y) {
-    const int order = compareKeys(x.key, y.key);
-    return order != 0 ? order < 0 : names[x.index] < names[y.index];
-  });
-  QStringList sorted;
-  sorted.reserve(names.size());
-  for (const Keyed& k : keyed) sorted.push_back(std::move(names[k.index]));
-  names = std::move(sorted);
+int Compare(NameOrder order, std::string_view a, std::string_view b) {
+  return order == NameOrder::Natural ? CompareNatural(a, b) : ComparePlain(a, b);
 }
 
-template <class KeyCompare>
-bool KeyedLess(const QString& a, const QString& b, KeyCompare compareKeys) {
-  const int order = compareKeys(FoldedKey(a), FoldedKey(b));
-  return order != 0 ? order < 0 : a < b;
+bool Less(NameOrder order, const QString& a, const QString& b) {
+  auto key = [](const QString& name) {
+    const QByteArray bytes = platform::PathToSystem(name);
+    const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return IsAscii(view) ? std::string(view) : FoldedKey(name);
+  };
+  const int found = Compare(order, key(a), key(b));
+  return found != 0 ? found < 0 : platform::PathToSystem(a) < platform::PathToSystem(b);
 }
 
 }  // namespace
 
-bool FileNameLess(const QString& a, const QString& b) { return KeyedLess(a, b, ComparePlain); }
+platform::TextTable SortNames(std::string bytes, std::vector<TextSpan> names, NameOrder order) {
+  // Each name sits next to its key, so that the sort walks memory in order;
+  // the keys of names that are not plain ASCII go after the names, for the
+  // span of the sort.
+  struct Keyed {
+    TextSpan name, key;
+  };
+  const size_t namesEnd = bytes.size();
+  auto view = [&bytes](TextSpan span) { return std::string_view(bytes.data() + span.start, span.size); };
+  std::vector<Keyed> keyed;
+  keyed.reserve(names.size());
+  for (const TextSpan& name : names) {
+    TextSpan key = name;
+    if (!IsAscii(view(name))) {
+      const std::string folded = FoldedKey(platform::PathFromSystem(bytes.data() + name.start, name.size));
+      key = {static_cast<uint32_t>(bytes.size()), static_cast<uint32_t>(folded.size())};
+      bytes += folded;
+    }
+    keyed.push_back({name, key});
+  }
+  std::sort(keyed.begin(), keyed.end(), [&](const Keyed& x, const Keyed& y) {
+    const int found = Compare(order, view(x.key), view(y.key));
+    return found != 0 ? found < 0 : view(x.name) < view(y.name);
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) names[i] = keyed[i].name;
+  bytes.resize(namesEnd);
+  return platform::TextTable(std::move(bytes), std::move(names));
+}
 
-void SortFileNames(QStringList& names) { SortByFoldedKey(names, ComparePlain); }
+bool FileNameLess(const QString& a, const QString& b) { return Less(NameOrder::Alphabetical, a, b); }
 
-bool FolderNameLess(const QString& a, const QString& b) { return KeyedLess(a, b, CompareNatural); }
-
-void SortFolderNames(QStringList& names) { SortByFoldedKey(names, CompareNatural); }
+bool FolderNameLess(const QString& a, const QString& b) { return Less(NameOrder::Natural, a, b); }
 
 }  // namespace browser

@@ -28,7 +28,7 @@ TEST_F(ListingTest, LoadListsTheCurrentFolderInOrder) {
                                     "Item:c.ITM"}) + DriveEntries());
   EXPECT_EQ(browser.Caption(), "Open - " + items);
   EXPECT_EQ(browser.Text1, items);
-  EXPECT_EQ(browser.lstFiles, QStringList({"A.itm", "b.zif", "c.ITM"}));
+  EXPECT_EQ(browser.lstFiles.Texts(), QStringList({"A.itm", "b.zif", "c.ITM"}));
   EXPECT_EQ(browser.ListView1.View(), ListView::kList);
   EXPECT_EQ(browser.ListView1.Arrange(), ListView::kArrangeLeft);
   EXPECT_EQ(browser.ShowDrivesAndFolders, -1);
@@ -83,7 +83,7 @@ TEST_F(ListingTest, RefreshShowsFilesCreatedOrRemovedSinceTheLastListing) {
   files.MakeFile("items/B2.zif", "x");
   std::filesystem::remove(files.path() / "items" / "A.itm");
   browser.Toolbar1.ClickButton(6);
-  EXPECT_EQ(browser.lstFiles, QStringList({"b.zif", "B2.zif", "c.ITM"}));
+  EXPECT_EQ(browser.lstFiles.Texts(), QStringList({"b.zif", "B2.zif", "c.ITM"}));
 }
 
 TEST_F(ListingTest, RefreshSeesAVolumeMountedSinceTheLastListing) {
