@@ -5,9 +5,11 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "browser/drive_model.h"
 #include "browser/folder_model.h"
+#include "browser/folder_scan.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/list_view.h"
@@ -73,10 +75,23 @@ class Form2 : public platform::Form {
   void EnterFolder(const QString& target);
   // Dir1 to the chosen drive's current folder, else to its root.
   bool EnterChosenDrive();
-  void ListingFailed(const QString& folder, const QString& reason);
+  // The folder read for a listing: the listings of one toolbar click read
+  // it once, as nothing can change it in between that the user could see.
+  FolderScan ReadFolder(const QString& folder, bool* readBefore);
+  // Shows a folder that was read; false, with a message unless told
+  // already, when it cannot be made the current folder.
+  void ShowListing(const QString& folder, const FolderScan& scan, bool told);
+  void ListingFailed(const QString& folder, const QString& reason, bool told);
 
   ItemOpener openItem_;
   int listingsRun_ = 0;
+  // While a toolbar click lists: the folder it read and what it found.
+  struct ClickScan {
+    QString folder;
+    FolderScan scan;
+  };
+  bool inClick_ = false;
+  std::optional<ClickScan> clickScan_;
 };
 
 // Entry image keys.

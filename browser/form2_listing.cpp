@@ -42,12 +42,27 @@ void Form2::Unload() {
 void Form2::FillFileList() {
   ++listingsRun_;
   const QString folder = Dir1.Path();
-  // Read before anything is removed: a folder that cannot be read leaves
-  // the listing as it was.
-  const FolderScan scan = ScanFolder(folder);
+  bool readBefore = false;
+  const FolderScan scan = ReadFolder(folder, &readBefore);
+  ShowListing(folder, scan, readBefore);
+}
+
+FolderScan Form2::ReadFolder(const QString& folder, bool* readBefore) {
+  if (clickScan_ && clickScan_->folder == folder) {
+    *readBefore = true;
+    return clickScan_->scan;
+  }
+  FolderScan scan = ScanFolder(folder);
+  if (inClick_) clickScan_ = ClickScan{folder, scan};
+  return scan;
+}
+
+void Form2::ShowListing(const QString& folder, const FolderScan& scan, bool told) {
+  // The folder was read before anything is removed: one that cannot be read
+  // leaves the listing as it was.
   QString reason = scan.reason;
   if (!scan.ok || !platform::ChangeFolder(folder, &reason)) {
-    ListingFailed(folder, reason);
+    ListingFailed(folder, reason, told);
     return;
   }
 
@@ -76,9 +91,11 @@ void Form2::FillFileList() {
   Text3.clear();
 }
 
-void Form2::ListingFailed(const QString& folder, const QString& reason) {
-  platform::MsgBox(QStringLiteral("Error: Cannot list the folder ") + platform::ShownPath(folder) +
-                   QChar(13) + reason);
+void Form2::ListingFailed(const QString& folder, const QString& reason, bool told) {
+  if (!told) {
+    platform::MsgBox(QStringLiteral("Error: Cannot list the folder ") + platform::ShownPath(folder) +
+                     QChar(13) + reason);
+  }
   // Back on the folder the list still shows, on its drive.
   if (Text1.isEmpty() || Dir1.Path() == Text1) return;
   Dir1.Restore(Text1);
@@ -86,6 +103,16 @@ void Form2::ListingFailed(const QString& folder, const QString& reason) {
 }
 
 void Form2::Toolbar1_ButtonClick(int index) {
+  // The listings of one click read the folder once.
+  struct ClickScope {
+    Form2& form;
+    explicit ClickScope(Form2& f) : form(f) { form.inClick_ = true; }
+    ~ClickScope() {
+      form.inClick_ = false;
+      form.clickScan_.reset();
+    }
+  } scope(*this);
+
   switch (index) {
     case kLargeIcons:
     case kSmallIcons: {
