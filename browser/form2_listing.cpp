@@ -113,6 +113,8 @@ void Form2::Toolbar1_ButtonClick(int index) {
     }
   } scope(*this);
 
+  // Each listing removes the entries itself, once the folder has been read,
+  // so that a folder that is gone leaves them as they were.
   switch (index) {
     case kLargeIcons:
     case kSmallIcons: {
@@ -122,7 +124,6 @@ void Form2::Toolbar1_ButtonClick(int index) {
                                               : platform::ListView::kSmallIcons;
       const int other = index == kLargeIcons ? platform::ListView::kSmallIcons
                                              : platform::ListView::kLargeIcons;
-      ListView1.ClearItems();
       if (ListView1.View() == platform::ListView::kList) {
         ListView1.SetView(other);
         FillFileList();
@@ -136,7 +137,6 @@ void Form2::Toolbar1_ButtonClick(int index) {
       break;
     }
     case kList:
-      ListView1.ClearItems();
       ListView1.SetView(platform::ListView::kList);
       FillFileList();
       ListView1.SetArrange(platform::ListView::kArrangeLeft);

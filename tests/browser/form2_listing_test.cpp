@@ -133,6 +133,30 @@ TEST_F(ListingTest, AFolderRemovedSinceItWasListedKeepsTheListingWithAMessage) {
   EXPECT_EQ(browser.Caption(), "Open - " + items);
 }
 
+TEST_F(ListingTest, AFolderRemovedWhileShownKeepsItsListingOnEveryButtonThatLists) {
+  const struct {
+    int button, view;
+  } clicks[] = {
+      {1, ListView::kLargeIcons},  // from the list view: two listings, one message
+      {2, ListView::kSmallIcons},
+      {3, ListView::kList},
+      {5, ListView::kList},  // the switch
+      {6, ListView::kList},  // Refresh
+  };
+  for (const auto& click : clicks) {
+    files.MakeFile("items/gone/kept.itm", "x");
+    browser::Form2& browser = Open(files.Path("items/gone"));
+    const QStringList before = Entries();
+    std::filesystem::remove_all(files.path() / "items" / "gone");
+    const int messages = boxes.Count();
+    browser.Toolbar1.ClickButton(click.button);
+    EXPECT_EQ(Entries(), before) << "button " << click.button;
+    EXPECT_EQ(browser.ListView1.View(), click.view) << "button " << click.button;
+    EXPECT_EQ(browser.Caption(), "Open - " + files.Path("items/gone")) << "button " << click.button;
+    EXPECT_EQ(boxes.Count() - messages, 1) << "button " << click.button;
+  }
+}
+
 TEST_F(ListingTest, TheListFillsTheClientAreaAboveATallnessOf1000Twips) {
   browser::Form2& browser = Open(items);
   const int left = browser.ListView1.Left(), top = browser.ListView1.Top();
