@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "browser/drive_model.h"
@@ -17,13 +18,21 @@
 
 namespace browser {
 
+class BackgroundScan;
+
 class Form2 : public platform::Form {
  public:
   // The editor's one load function: reads the item file at the path into
   // the editor's record and shows it, or answers why it could not.
   using ItemOpener = std::function<void(const QString& path)>;
 
-  explicit Form2(ItemOpener openItem);
+  // Whether Load lists at once, or reads the folder on a thread of its own
+  // and lists when the reading is done: the browser that the editor loads
+  // unseen at its first showing must not hold that showing up. A window
+  // shown before then shows its listing all the same.
+  enum class FirstListing { AtLoad, InBackground };
+
+  explicit Form2(ItemOpener openItem, FirstListing firstListing = FirstListing::AtLoad);
   ~Form2() override;
 
   void Load() override;
@@ -50,6 +59,8 @@ class Form2 : public platform::Form {
 
   // How many listings have run since the window was loaded.
   int ListingsRun() const { return listingsRun_; }
+  // True while Load's listing is still being read in the background.
+  bool ListingPending() const { return pendingScan_ != nullptr; }
 
   platform::Toolbar Toolbar1;
   platform::ListView ListView1;
@@ -82,9 +93,12 @@ class Form2 : public platform::Form {
   // already, when it cannot be made the current folder.
   void ShowListing(const QString& folder, const FolderScan& scan, bool told);
   void ListingFailed(const QString& folder, const QString& reason, bool told);
+  void ShowPendingListing();
 
   ItemOpener openItem_;
+  FirstListing firstListing_;
   int listingsRun_ = 0;
+  std::unique_ptr<BackgroundScan> pendingScan_;
   // While a toolbar click lists: the folder it read and what it found.
   struct ClickScan {
     QString folder;

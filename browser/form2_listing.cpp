@@ -1,3 +1,4 @@
+#include "browser/background_scan.h"
 #include "browser/folder_paths.h"
 #include "browser/folder_scan.h"
 #include "browser/form2.h"
@@ -22,13 +23,19 @@ void Form2::Load() {
   ShowDrivesAndFolders = -1;
   ListView1.ClearItems();
   ListView1.SetView(platform::ListView::kList);
-  FillFileList();
+  if (firstListing_ == FirstListing::InBackground) {
+    pendingScan_ = std::make_unique<BackgroundScan>(Dir1.Path(), Window(), [this] { ShowPendingListing(); });
+  } else {
+    FillFileList();
+  }
   ListView1.SetArrange(platform::ListView::kArrangeLeft);
 }
 
 // The list fills the client area under the toolbar, whatever frame the
 // window manager draws around it.
 void Form2::Resize() {
+  // A window shown before its first listing came back shows it from the start.
+  ShowPendingListing();
   const int height = Height() > kResizeMinimumHeight ? ClientHeight() - ListView1.Top()
                                                      : ListView1.Height();
   ListView1.Move(ListView1.Left(), ListView1.Top(), ClientWidth() - ListView1.Left(), height);
@@ -40,11 +47,22 @@ void Form2::Unload() {
 }
 
 void Form2::FillFileList() {
+  // A listing of its own makes the one still being read worthless.
+  pendingScan_.reset();
   ++listingsRun_;
   const QString folder = Dir1.Path();
   bool readBefore = false;
   const FolderScan scan = ReadFolder(folder, &readBefore);
   ShowListing(folder, scan, readBefore);
+}
+
+void Form2::ShowPendingListing() {
+  if (!pendingScan_) return;
+  const QString folder = pendingScan_->Folder();
+  const FolderScan scan = pendingScan_->Take();
+  pendingScan_.reset();
+  ++listingsRun_;
+  ShowListing(folder, scan, false);
 }
 
 FolderScan Form2::ReadFolder(const QString& folder, bool* readBefore) {
