@@ -113,16 +113,6 @@ Kind KindOf(int dirFd, const dirent& entry) {
   return S_ISREG(st.st_mode) ? Kind::File : Kind::Other;
 }
 
-// Names gathered in one block, in the order the folder gives them.
-struct Names {
-  std::string bytes;
-  std::vector<platform::TextSpan> spans;
-  void Add(std::string_view name) {
-    spans.push_back({static_cast<uint32_t>(bytes.size()), static_cast<uint32_t>(name.size())});
-    bytes.append(name);
-  }
-};
-
 }  // namespace
 
 bool MatchesPattern(const QString& name, const QString& pattern) {
@@ -145,7 +135,6 @@ FolderScan ScanFolder(const QString& folder, const QStringList& patterns) {
   }
 
   const Patterns matcher(patterns);
-  Names folders, files;
   for (;;) {
     errno = 0;
     const dirent* entry = ::readdir(dir);
@@ -155,20 +144,22 @@ FolderScan ScanFolder(const QString& folder, const QStringList& patterns) {
     if (kind == Kind::Other) continue;
     const std::string_view name(entry->d_name);
     if (kind == Kind::Folder) {
-      folders.Add(name);
+      scan.folders.Append(name);
     } else if (matcher.Match(name)) {
-      files.Add(name);
+      scan.files.Append(name);
     }
   }
   const int readError = errno;
   ::closedir(dir);
   if (readError != 0) {
     scan.reason = Reason(readError);
+    scan.folders = {};
+    scan.files = {};
     return scan;
   }
 
-  scan.folders = SortNames(std::move(folders.bytes), std::move(folders.spans), NameOrder::Natural);
-  scan.files = SortNames(std::move(files.bytes), std::move(files.spans), NameOrder::Alphabetical);
+  SortNames(scan.folders, NameOrder::Natural);
+  SortNames(scan.files, NameOrder::Alphabetical);
   scan.ok = true;
   return scan;
 }

@@ -1,6 +1,7 @@
 #include "browser/name_order.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 
 #include "platform/system_path.h"
@@ -88,33 +89,41 @@ bool Less(NameOrder order, const QString& a, const QString& b) {
 
 }  // namespace
 
-platform::TextTable SortNames(std::string bytes, std::vector<TextSpan> names, NameOrder order) {
-  // Each name sits next to its key, so that the sort walks memory in order;
-  // the keys of names that are not plain ASCII go after the names, for the
-  // span of the sort.
-  struct Keyed {
-    TextSpan name, key;
+void SortNames(platform::TextTable& names, NameOrder order) {
+  TextSpan* const spans = names.SpansToReorder();
+  TextSpan* const end = spans + names.Count();
+  auto before = [order](std::string_view keyX, std::string_view nameX, std::string_view keyY,
+                        std::string_view nameY) {
+    const int found = Compare(order, keyX, keyY);
+    return found != 0 ? found < 0 : nameX < nameY;
   };
-  const size_t namesEnd = bytes.size();
-  auto view = [&bytes](TextSpan span) { return std::string_view(bytes.data() + span.start, span.size); };
-  std::vector<Keyed> keyed;
-  keyed.reserve(names.size());
-  for (const TextSpan& name : names) {
-    TextSpan key = name;
-    if (!IsAscii(view(name))) {
-      const std::string folded = FoldedKey(platform::PathFromSystem(bytes.data() + name.start, name.size));
-      key = {static_cast<uint32_t>(bytes.size()), static_cast<uint32_t>(folded.size())};
-      bytes += folded;
-    }
-    keyed.push_back({name, key});
+  // The usual folder holds plain ASCII names only: each is its own key, and
+  // the names are sorted where they stand.
+  if (std::all_of(spans, end, [&](TextSpan name) { return IsAscii(names.BytesAt(name)); })) {
+    std::sort(spans, end, [&](TextSpan x, TextSpan y) {
+      const std::string_view a = names.BytesAt(x), b = names.BytesAt(y);
+      return before(a, a, b, b);
+    });
+    return;
   }
-  std::sort(keyed.begin(), keyed.end(), [&](const Keyed& x, const Keyed& y) {
-    const int found = Compare(order, view(x.key), view(y.key));
-    return found != 0 ? found < 0 : view(x.name) < view(y.name);
-  });
-  for (size_t i = 0; i < keyed.size(); ++i) names[i] = keyed[i].name;
-  bytes.resize(namesEnd);
-  return platform::TextTable(std::move(bytes), std::move(names));
+  // Otherwise each name gets a key of its own, folded once, and the names
+  // are put in the order of their keys.
+  platform::TextTable keys;
+  for (int i = 0; i < names.Count(); ++i) {
+    const std::string_view name = names.Bytes(i);
+    if (IsAscii(name)) {
+      keys.Append(name);
+    } else {
+      keys.Append(FoldedKey(platform::PathFromSystem(name.data(), static_cast<qsizetype>(name.size()))));
+    }
+  }
+  const std::vector<TextSpan> unsorted(spans, end);
+  std::vector<int> byKey(unsorted.size());
+  std::iota(byKey.begin(), byKey.end(), 0);
+  auto name = [&](int i) { return names.BytesAt(unsorted[static_cast<size_t>(i)]); };
+  std::sort(byKey.begin(), byKey.end(),
+            [&](int x, int y) { return before(keys.Bytes(x), name(x), keys.Bytes(y), name(y)); });
+  for (size_t i = 0; i < byKey.size(); ++i) spans[i] = unsorted[static_cast<size_t>(byKey[i])];
 }
 
 bool FileNameLess(const QString& a, const QString& b) { return Less(NameOrder::Alphabetical, a, b); }

@@ -3,8 +3,6 @@
 // names equal but for letter case keep a fixed order: that of their bytes.
 
 #include <QString>
-#include <string>
-#include <vector>
 
 #include "platform/text_table.h"
 
@@ -16,10 +14,8 @@ enum class NameOrder {
                  // their value, so "Act 2" comes before "Act 10"
 };
 
-// The names that the spans place in bytes (as the system has them), sorted:
-// a table that takes the block over.
-platform::TextTable SortNames(std::string bytes, std::vector<platform::TextSpan> names,
-                              NameOrder order);
+// Puts the names of a table, as the system's bytes, in the order.
+void SortNames(platform::TextTable& names, NameOrder order);
 
 // One comparison of each order, for names held as text.
 bool FileNameLess(const QString& a, const QString& b);

@@ -4,9 +4,6 @@
 
 namespace platform {
 
-TextTable::TextTable(std::string bytes, std::vector<TextSpan> spans)
-    : data_(std::make_shared<Data>(Data{std::move(bytes), std::move(spans)})) {}
-
 QString TextTable::Text(int index) const {
   const std::string_view bytes = Bytes(index);
   return PathFromSystem(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -19,14 +16,20 @@ QStringList TextTable::Texts() const {
   return texts;
 }
 
-void TextTable::Append(std::string_view bytes) {
+TextTable::Data& TextTable::Own() {
   if (!data_) {
     data_ = std::make_shared<Data>();
   } else if (data_.use_count() > 1) {
     data_ = std::make_shared<Data>(*data_);
   }
-  data_->spans.push_back({static_cast<uint32_t>(data_->bytes.size()), static_cast<uint32_t>(bytes.size())});
-  data_->bytes.append(bytes);
+  return *data_;
+}
+
+void TextTable::Append(std::string_view bytes) {
+  Data& data = Own();
+  const TextSpan span{static_cast<uint32_t>(data.bytes.Size()), static_cast<uint32_t>(bytes.size())};
+  data.bytes.Append(bytes.data(), bytes.size());
+  data.spans.Append(&span, sizeof span);
 }
 
 void TextTable::Append(const QString& text) {
@@ -34,12 +37,8 @@ void TextTable::Append(const QString& text) {
   Append(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
-bool operator==(const TextTable& a, const TextTable& b) {
-  if (a.Count() != b.Count()) return false;
-  for (int i = 0; i < a.Count(); ++i) {
-    if (a.Bytes(i) != b.Bytes(i)) return false;
-  }
-  return true;
+TextSpan* TextTable::SpansToReorder() {
+  return reinterpret_cast<TextSpan*>(Own().spans.Data());
 }
 
 }  // namespace platform

@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/growing_block.h"
 
 namespace platform {
 
@@ -22,19 +22,12 @@ struct TextSpan {
 
 class TextTable {
  public:
-  TextTable() = default;
-  // Takes the block and the places of its texts, in their order.
-  TextTable(std::string bytes, std::vector<TextSpan> spans);
-
-  int Count() const { return data_ ? static_cast<int>(data_->spans.size()) : 0; }
+  int Count() const { return data_ ? static_cast<int>(data_->spans.Size() / sizeof(TextSpan)) : 0; }
   bool IsEmpty() const { return Count() == 0; }
 
   // The text's bytes, as the system has them; its text as PathFromSystem
   // reads them, so that it goes back to the system byte for byte.
-  std::string_view Bytes(int index) const {
-    const TextSpan& span = data_->spans[static_cast<size_t>(index)];
-    return {data_->bytes.data() + span.start, span.size};
-  }
+  std::string_view Bytes(int index) const { return BytesAt(Spans()[index]); }
   QString Text(int index) const;
   QStringList Texts() const;
 
@@ -43,13 +36,19 @@ class TextTable {
   void Append(std::string_view bytes);
   void Append(const QString& text);
 
-  friend bool operator==(const TextTable& a, const TextTable& b);
+  // For the one who builds the table: the places of its texts, to put in
+  // an order of its own, and the text that a place holds.
+  TextSpan* SpansToReorder();
+  std::string_view BytesAt(TextSpan span) const { return {data_->bytes.Data() + span.start, span.size}; }
 
  private:
   struct Data {
-    std::string bytes;
-    std::vector<TextSpan> spans;
+    GrowingBlock bytes;
+    GrowingBlock spans;  // TextSpan after TextSpan
   };
+  const TextSpan* Spans() const { return reinterpret_cast<const TextSpan*>(data_->spans.Data()); }
+  Data& Own();
+
   std::shared_ptr<Data> data_;
 };
 

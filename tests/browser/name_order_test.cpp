@@ -9,14 +9,10 @@ namespace {
 
 // The names as the system's bytes, sorted, and read back as text.
 QStringList Sorted(const QStringList& names, NameOrder order) {
-  std::string bytes;
-  std::vector<platform::TextSpan> spans;
-  for (const QString& name : names) {
-    const QByteArray name8 = platform::PathToSystem(name);
-    spans.push_back({static_cast<uint32_t>(bytes.size()), static_cast<uint32_t>(name8.size())});
-    bytes.append(name8.constData(), static_cast<size_t>(name8.size()));
-  }
-  return SortNames(std::move(bytes), std::move(spans), order).Texts();
+  platform::TextTable table;
+  for (const QString& name : names) table.Append(name);
+  SortNames(table, order);
+  return table.Texts();
 }
 
 TEST(SortNames, ItemFilesInOneAlphabeticalRunWithLetterCaseIgnored) {
