@@ -1,6 +1,8 @@
 #include "browser/name_order.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <string_view>
 
@@ -32,11 +34,45 @@ std::string FoldedKey(const QString& name) {
   return platform::PathToSystem(name.toCaseFolded()).toStdString();
 }
 
+// Up to eight bytes of a name from its first, as one number whose order is
+// theirs (the first byte the highest), zeros after the name's end.
+uint64_t EightBytes(std::string_view name, size_t from) {
+  const size_t left = name.size() - from;
+  uint64_t word = 0;
+  if (left >= 8) {
+    std::memcpy(&word, name.data() + from, 8);
+    return __builtin_bswap64(word);
+  }
+  if (left == 0) return 0;
+  if (name.size() >= 8) {  // the last eight bytes, those compared already shifted out
+    std::memcpy(&word, name.data() + name.size() - 8, 8);
+    return __builtin_bswap64(word) << (8 * (8 - left));
+  }
+  for (size_t i = from; i < from + 8; ++i) {
+    word = word << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0);
+  }
+  return word;
+}
+
+// The eight bytes with "A" to "Z" turned to lower case, all at once: a byte
+// is a capital when its low seven bits lie from 0x41 to 0x5A and its top
+// bit is clear.
+uint64_t FoldedEight(uint64_t word) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kTop = 0x8080808080808080ULL;
+  const uint64_t low = word & kLow7;
+  const uint64_t fromA = low + 0x3F3F3F3F3F3F3F3FULL, pastZ = low + 0x2525252525252525ULL;
+  const uint64_t capitals = fromA & ~pastZ & ~word & kTop;
+  return word | capitals >> 2;
+}
+
+// Names are compared eight bytes at a time: sorting 100,000 names makes
+// some two million comparisons.
 int ComparePlain(std::string_view a, std::string_view b) {
   const size_t common = std::min(a.size(), b.size());
-  for (size_t i = 0; i < common; ++i) {
-    const unsigned char x = Folded(a[i]), y = Folded(b[i]);
+  for (size_t i = 0;; i += 8) {
+    const uint64_t x = FoldedEight(EightBytes(a, i)), y = FoldedEight(EightBytes(b, i));
     if (x != y) return x < y ? -1 : 1;
+    if (i + 8 >= common) break;
   }
   return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }

@@ -23,6 +23,11 @@ TEST(SortNames, ItemFilesInOneAlphabeticalRunWithLetterCaseIgnored) {
       {{"item10.itm", "item2.itm", "Item1.zif"}, {"Item1.zif", "item10.itm", "item2.itm"}},
       {{"a.itm", "A.itm", "B.ZIF"}, {"A.itm", "a.itm", "B.ZIF"}},  // fixed order for case twins
       {{"_x.itm", "[y.itm", "Z.itm"}, {"[y.itm", "_x.itm", "Z.itm"}},  // "Z" as "z", after "_"
+      // Around the eighth byte, and the characters beside "A" to "Z".
+      {{"abcdefgH1.itm", "ABCDEFGh0.itm", "abcdefg@.itm", "ABCDEFG{.itm", "abcdefg`.itm",
+        "abcdefg[.itm", "ABCDEFGH", "abcdefgh"},
+       {"abcdefg@.itm", "abcdefg[.itm", "abcdefg`.itm", "ABCDEFGH", "abcdefgh", "ABCDEFGh0.itm",
+        "abcdefgH1.itm", "ABCDEFG{.itm"}},
       // Letters beyond ASCII fold too, and come after it.
       {{u"\u00e9clair.itm"_qs, "Zed.itm", u"\u00c9CLAIR.ITM"_qs, "Eclair.itm"},
        {"Eclair.itm", "Zed.itm", u"\u00c9CLAIR.ITM"_qs, u"\u00e9clair.itm"_qs}},
