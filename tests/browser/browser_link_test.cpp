@@ -10,6 +10,7 @@
 #include "browser_fixture.h"
 #include "editor/form1.h"
 #include "platform/testing/service_recorders.h"
+#include "platform/system_path.h"
 #include "record/item_files.h"
 
 namespace browser_test {
@@ -152,22 +153,27 @@ TEST_F(BrowserLinkTest, AClickOnAnItemReplacesTheEditorsRecordAtOnce) {
   hex.PutHexByte(125, "41");  // identified name "A..."
   hex.PutHexByte(126, "00");
   ASSERT_TRUE(record::SaveItmFile(files.StdPath("items/Axe.itm"), hex).ok);
+  hex.PutHexByte(125, "42");
+  ASSERT_TRUE(record::SaveItmFile(files.StdPath("items/bad\xff\xfe.itm"), hex).ok);
   files.MakeFile("items/short.zif", "too short");
   editor::Form1& editor = StartEditor();
   AwaitFirstListing();
   editor.Text_iName.SetText("edited, not saved");
 
   browser::Form2& browser = *Browser();
-  for (int i = 0; i < browser.ListView1.ItemCount(); ++i) {
-    if (browser.ListView1.ItemText(i) == "Axe.itm") browser.ListView1.ClickItem(i);
-  }
-  EXPECT_EQ(editor.ItemHex.Text(), hex.Text());
+  auto click = [&browser](const QString& name) {
+    for (int i = 0; i < browser.ListView1.ItemCount(); ++i) {
+      if (browser.ListView1.ItemText(i) == name) browser.ListView1.ClickItem(i);
+    }
+  };
+  click("Axe.itm");
   EXPECT_EQ(editor.Text_iName.Text(), "A");
   EXPECT_TRUE(browser.Visible() == false && editor::LoadedBrowser(editor) == &browser);
+  click(platform::PathFromSystem("bad\xff\xfe.itm"));  // the very file, by its bytes
+  EXPECT_EQ(editor.ItemHex.Text(), hex.Text());
+  EXPECT_EQ(editor.Text_iName.Text(), "B");
 
-  for (int i = 0; i < browser.ListView1.ItemCount(); ++i) {
-    if (browser.ListView1.ItemText(i) == "short.zif") browser.ListView1.ClickItem(i);
-  }
+  click("short.zif");
   EXPECT_EQ(editor.Text_iName.Text(), "FileLenght Error");
   EXPECT_EQ(beeps.Count(), 1);
   EXPECT_EQ(editor.ItemHex.Text(), hex.Text());

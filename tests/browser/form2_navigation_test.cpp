@@ -38,10 +38,10 @@ TEST_F(NavigationTest, AClickOnAnItemFileOpensItThroughTheEditorAndKeepsTheListi
   EXPECT_EQ(Entries(), before);
 }
 
-TEST_F(NavigationTest, ANameThatIsNotUtf8IsListedShownAndOpenedByteForByte) {
+TEST_F(NavigationTest, NamesThatAreNotUtf8AreListedShownOpenedAndEnteredByteForByte) {
   const std::string name = "bad\xff\xfe.itm";
   files.MakeFile("items/" + name, "x");
-  files.MakeFolder("items/sub\xff");
+  files.MakeFile("items/sub\xff/inner\xe9.zif", "x");
   browser::Form2& browser = Open(items);
   const QString file = platform::PathFromSystem(name.c_str());
   const QString folder = platform::PathFromSystem("sub\xff");
@@ -54,6 +54,14 @@ TEST_F(NavigationTest, ANameThatIsNotUtf8IsListedShownAndOpenedByteForByte) {
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(platform::PathToSystem(opened[0]), QByteArray(files.StdPath("items/" + name).c_str()));
   EXPECT_EQ(browser.Text3, file);
+
+  DoubleClick(folder);
+  EXPECT_EQ(platform::PathToSystem(Listed()), QByteArray(files.StdPath("items/sub\xff").c_str()));
+  EXPECT_EQ(browser.Caption(), "Open - " + items + u"/sub\ufffd"_qs);
+  EXPECT_EQ(browser.lstFiles.Texts(), QStringList{platform::PathFromSystem("inner\xe9.zif")});
+  Press(Qt::Key_Backspace);
+  EXPECT_EQ(Listed(), items);
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 TEST_F(NavigationTest, ClicksOnFoldersAndDrivesOnlyRecordThem) {
