@@ -10,13 +10,15 @@
 //
 //   bench_listing_start EDITOR WINDOW-READ-SORT [RUNS] [FILES]
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,25 +31,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The middle value (the upper of the two middle ones for an even count).
 double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+  const auto middle = values.begin() + static_cast<ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
 }
 
-// VmHWM, the most memory the process has held resident, in MiB.
-double PeakResidentMiB(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmHWM:") {
-      double kib = 0;
-      status >> kib;
-      return kib / 1024;
-    }
-    status.ignore(1 << 16, '\n');
-  }
-  return 0;
+// Ends the program and gives the most memory it held resident, in MiB.
+double StopForPeakMiB(pid_t pid) {
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  rusage usage{};
+  if (::wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("the program was lost");
+  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
 double StartMs(bench::DisplayWatch& watch, const std::string& program, const fs::path& folder) {
@@ -65,16 +62,11 @@ double PeakWithBrowserMiB(bench::DisplayWatch& watch, const std::string& editor,
       "xdotool windowfocus --sync " + std::to_string(started.window) + " key ctrl+o";
   if (std::system(command.c_str()) != 0) throw std::runtime_error("xdotool failed");
   watch.AwaitShownAndIdle();
-  const double peak = PeakResidentMiB(started.pid);
-  bench::DisplayWatch::Stop(started.pid);
-  return peak;
+  return StopForPeakMiB(started.pid);
 }
 
 double PeakMiB(bench::DisplayWatch& watch, const std::string& program, const fs::path& folder) {
-  const bench::StartedProgram started = watch.Start({program}, folder);
-  const double peak = PeakResidentMiB(started.pid);
-  bench::DisplayWatch::Stop(started.pid);
-  return peak;
+  return StopForPeakMiB(watch.Start({program}, folder).pid);
 }
 
 }  // namespace
