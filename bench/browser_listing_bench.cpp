@@ -10,7 +10,9 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QListView>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,9 +44,12 @@ double TimeMs(const std::function<void()>& run) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Lets the list finish what it lays out in batches after the first frame.
+// Lets the list finish what it lays out in batches after the first frame,
+// so that no run pays for the one before it.
 void Settle() {
-  for (int i = 0; i < 200; ++i) QApplication::processEvents();
+  QEventLoop loop;
+  QTimer::singleShot(150, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 }  // namespace
