@@ -11,7 +11,7 @@ runs=${1:-11}
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target quorvelin-item-editor bench_minimal_qt_window bench_start \
-  bench_show_item bench_browser_listing >/dev/null
+  bench_show_item bench_browser_listing bench_listing_start bench_window_read_sort >/dev/null
 
 # No window manager: the start-up benchmark is the display's window manager.
 fdfile=$(mktemp)
@@ -26,6 +26,7 @@ echo "|---|---|---|---|---|"
 DISPLAY=$display build/bench/bench_start build/editor/quorvelin-item-editor \
   build/bench/bench_minimal_qt_window "$runs" 100000 2>/dev/null
 build/bench/bench_show_item 2>/dev/null
-echo
-echo "Browser listing:"
-build/bench/bench_browser_listing 2>/dev/null
+# The listing of a folder of 100,000 item files.
+DISPLAY=$display build/bench/bench_listing_start build/editor/quorvelin-item-editor \
+  build/bench/bench_window_read_sort "$runs" 100000 2>/dev/null
+DISPLAY=$display build/bench/bench_browser_listing "$((runs > 21 ? runs : 21))" 100000 2>/dev/null

@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "browser/folder_paths.h"
 #include "browser/name_order.h"
 #include "platform/system_path.h"
 
@@ -18,29 +19,83 @@ namespace browser {
 
 namespace {
 
+// A character of a name as a number, in text or in bytes; folded as the
+// patterns are.
+char16_t Code(QChar c) { return c.unicode(); }
+char16_t Code(char c) { return static_cast<unsigned char>(c); }
+char16_t FoldedChar(QChar c) { return c.toCaseFolded().unicode(); }
+char16_t FoldedByte(char c) {
+  const char16_t byte = Code(c);
+  return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+}
+
 // Iterative wildcard match, one backtrack point per "*"; the pattern comes
 // case-folded, the name's characters are folded as they are compared.
-bool MatchFolded(QStringView name, QStringView pattern) {
-  qsizetype n = 0, p = 0, starP = -1, starN = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n].toCaseFolded())) {
+template <class Name, class Pattern, class Fold>
+bool MatchFolded(const Name& name, const Pattern& pattern, Fold fold) {
+  size_t n = 0, p = 0, starN = 0;
+  ptrdiff_t starP = -1;
+  const size_t nameSize = static_cast<size_t>(name.size()), patternSize = static_cast<size_t>(pattern.size());
+  while (n < nameSize) {
+    if (p < patternSize && (Code(pattern[p]) == u'?' || Code(pattern[p]) == fold(name[n]))) {
       ++n;
       ++p;
-    } else if (p < pattern.size() && pattern[p] == u'*') {
-      starP = p++;
+    } else if (p < patternSize && Code(pattern[p]) == u'*') {
+      starP = static_cast<ptrdiff_t>(p++);
       starN = n;
     } else if (starP >= 0) {
-      p = starP + 1;
+      p = static_cast<size_t>(starP) + 1;
       n = ++starN;
     } else {
       return false;
     }
   }
-  while (p < pattern.size() && pattern[p] == u'*') ++p;
-  return p == pattern.size();
+  while (p < patternSize && Code(pattern[p]) == u'*') ++p;
+  return p == patternSize;
 }
 
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+// The patterns, folded once: as text for names that are not plain ASCII,
+// and as bytes for the plain ASCII names, which are matched byte by byte
+// without being turned into text.
+class Patterns {
+ public:
+  explicit Patterns(const QStringList& patterns) {
+    for (const QString& pattern : patterns) {
+      const QString folded = pattern.toCaseFolded();
+      texts_.push_back(folded);
+      const bool ascii = std::all_of(folded.begin(), folded.end(), [](QChar c) { return c.unicode() < 0x80; });
+      if (ascii) bytes_.push_back(folded.toStdString());
+    }
+    allAscii_ = bytes_.size() == texts_.size();
+  }
+
+  bool Match(std::string_view name) const {
+    const bool ascii = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii && allAscii_) {
+      for (const std::string& pattern : bytes_) {
+        if (MatchFolded(name, pattern, FoldedByte)) return true;
+      }
+      return false;
+    }
+    const QString text = platform::PathFromSystem(name.data(), static_cast<qsizetype>(name.size()));
+    for (const QString& pattern : texts_) {
+      if (MatchFolded(QStringView(text), QStringView(pattern), FoldedChar)) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<QString> texts_;
+  std::vector<std::string> bytes_;
+  bool allAscii_ = true;
+};
+
+// strerror's text, without strerror's shared buffer.
+QString Reason(int error) {
+  char buffer[256];
+  return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
+}
 
 enum class Kind { Folder, File, Other };
 
@@ -61,13 +116,13 @@ Kind KindOf(int dirFd, const dirent& entry) {
 }  // namespace
 
 bool MatchesPattern(const QString& name, const QString& pattern) {
-  return MatchFolded(name, pattern.toCaseFolded());
+  return MatchFolded(QStringView(name), QStringView(pattern.toCaseFolded()), FoldedChar);
 }
 
 FolderScan ScanFolder(const QString& folder, const QStringList& patterns) {
   FolderScan scan;
-  const QByteArray encoded = platform::PathToSystem(folder);
-  const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+  const QByteArray path = platform::PathToSystem(folder);
+  const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     scan.reason = Reason(errno);
     return scan;
@@ -79,11 +134,7 @@ FolderScan ScanFolder(const QString& folder, const QStringList& patterns) {
     return scan;
   }
 
-  std::vector<QString> folded;
-  folded.reserve(patterns.size());
-  for (const QString& pattern : patterns) folded.push_back(pattern.toCaseFolded());
-
-  QStringList folderNames;
+  const Patterns matcher(patterns);
   for (;;) {
     errno = 0;
     const dirent* entry = ::readdir(dir);
@@ -91,30 +142,24 @@ FolderScan ScanFolder(const QString& folder, const QStringList& patterns) {
     if (entry->d_name[0] == '.') continue;
     const Kind kind = KindOf(fd, *entry);
     if (kind == Kind::Other) continue;
-    QString name = QFile::decodeName(entry->d_name);
+    const std::string_view name(entry->d_name);
     if (kind == Kind::Folder) {
-      folderNames.push_back(std::move(name));
-      continue;
-    }
-    for (const QString& pattern : folded) {
-      if (MatchFolded(name, pattern)) {
-        scan.contents.files.push_back(std::move(name));
-        break;
-      }
+      scan.folders.Append(name);
+    } else if (matcher.Match(name)) {
+      scan.files.Append(name);
     }
   }
   const int readError = errno;
   ::closedir(dir);
   if (readError != 0) {
     scan.reason = Reason(readError);
-    scan.contents = {};
+    scan.folders = {};
+    scan.files = {};
     return scan;
   }
 
-  SortFolderNames(folderNames);
-  scan.contents.subFolders.reserve(folderNames.size());
-  for (const QString& name : folderNames) scan.contents.subFolders.push_back(JoinPath(folder, name));
-  SortFileNames(scan.contents.files);
+  SortNames(scan.folders, NameOrder::Natural);
+  SortNames(scan.files, NameOrder::Alphabetical);
   scan.ok = true;
   return scan;
 }

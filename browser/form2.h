@@ -3,17 +3,22 @@
 // item files and the drives) and opens an item into the editor on a click.
 
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "browser/drive_model.h"
 #include "browser/folder_model.h"
+#include "browser/folder_scan.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/list_view.h"
+#include "platform/text_table.h"
 
 namespace browser {
+
+class BackgroundScan;
 
 class Form2 : public platform::Form {
  public:
@@ -21,7 +26,13 @@ class Form2 : public platform::Form {
   // the editor's record and shows it, or answers why it could not.
   using ItemOpener = std::function<void(const QString& path)>;
 
-  explicit Form2(ItemOpener openItem);
+  // Whether Load lists at once, or reads the folder on a thread of its own
+  // and lists when the reading is done: the browser that the editor loads
+  // unseen at its first showing must not hold that showing up. A window
+  // shown before then shows its listing all the same.
+  enum class FirstListing { AtLoad, InBackground };
+
+  explicit Form2(ItemOpener openItem, FirstListing firstListing = FirstListing::AtLoad);
   ~Form2() override;
 
   void Load() override;
@@ -48,6 +59,8 @@ class Form2 : public platform::Form {
 
   // How many listings have run since the window was loaded.
   int ListingsRun() const { return listingsRun_; }
+  // True while Load's listing is still being read in the background.
+  bool ListingPending() const { return pendingScan_ != nullptr; }
 
   platform::Toolbar Toolbar1;
   platform::ListView ListView1;
@@ -57,7 +70,7 @@ class Form2 : public platform::Form {
   // The hidden controls, kept for their values.
   FolderModel Dir1;
   DriveModel Drive1;
-  QStringList lstFiles;  // the item files of the last listing, sorted
+  platform::TextTable lstFiles;  // the item files of the last listing, sorted
   QString Text1;         // the folder of the last listing
   QString Text2;         // image key of the entry the last click recorded
   QString Text3;         // text of that entry
@@ -73,10 +86,26 @@ class Form2 : public platform::Form {
   void EnterFolder(const QString& target);
   // Dir1 to the chosen drive's current folder, else to its root.
   bool EnterChosenDrive();
-  void ListingFailed(const QString& folder, const QString& reason);
+  // The folder read for a listing: the listings of one toolbar click read
+  // it once, as nothing can change it in between that the user could see.
+  FolderScan ReadFolder(const QString& folder, bool* readBefore);
+  // Shows a folder that was read; false, with a message unless told
+  // already, when it cannot be made the current folder.
+  void ShowListing(const QString& folder, const FolderScan& scan, bool told);
+  void ListingFailed(const QString& folder, const QString& reason, bool told);
+  void ShowPendingListing();
 
   ItemOpener openItem_;
+  FirstListing firstListing_;
   int listingsRun_ = 0;
+  std::unique_ptr<BackgroundScan> pendingScan_;
+  // While a toolbar click lists: the folder it read and what it found.
+  struct ClickScan {
+    QString folder;
+    FolderScan scan;
+  };
+  bool inClick_ = false;
+  std::optional<ClickScan> clickScan_;
 };
 
 // Entry image keys.

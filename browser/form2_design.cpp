@@ -1,6 +1,7 @@
 #include <array>
 
 #include "assets/pictures.h"
+#include "browser/background_scan.h"
 #include "browser/form2.h"
 #include "platform/services.h"
 
@@ -41,13 +42,14 @@ const char* const kSmallKeys[] = {"Dir", "Drive", "File", "Item"};
 
 }  // namespace
 
-Form2::Form2(ItemOpener openItem)
+Form2::Form2(ItemOpener openItem, FirstListing firstListing)
     : Form(QStringLiteral("Form2")),
       Toolbar1(*this, QStringLiteral("Toolbar1")),
       ListView1(*this, QStringLiteral("ListView1")),
       Dir1(platform::CurrentFolder()),
       Drive1(platform::CurrentFolder()),
-      openItem_(std::move(openItem)) {
+      openItem_(std::move(openItem)),
+      firstListing_(firstListing) {
   SetCaption(QStringLiteral("Open"));
   SetBorderStyle(platform::BorderStyle::Sizable);
   SetMinButton(true);
@@ -60,6 +62,8 @@ Form2::Form2(ItemOpener openItem)
   Drive1.Change = [this] { Drive1_Change(); };
 }
 
+// A folder still being read is waited for before the window goes, so that
+// its result never reaches a window that is gone.
 Form2::~Form2() = default;
 
 void Form2::BuildToolbar() {

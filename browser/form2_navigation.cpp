@@ -1,8 +1,7 @@
-#include <QFile>
-
 #include "browser/folder_paths.h"
 #include "browser/form2.h"
 #include "platform/services.h"
+#include "platform/system_path.h"
 #include "record/item_files.h"
 
 // What clicks and keys on the browser's list do.
@@ -20,7 +19,7 @@ void Form2::ListView1_ItemClick(const QString& text, const QString& imageKey) {
   Text2 = imageKey;
   if (imageKey != kItemKey) return;
   const QString path = JoinPath(Dir1.Path(), text);
-  const record::ItemFileKind kind = record::ReaderFor(QFile::encodeName(path).toStdString());
+  const record::ItemFileKind kind = record::ReaderFor(platform::PathToSystem(path).toStdString());
   if (kind != record::ItemFileKind::None && openItem_) openItem_(path);
 }
 
@@ -53,8 +52,8 @@ void Form2::EnterRecordedEntry() {
 void Form2::EnterFolder(const QString& target) {
   QString reason;
   if (!Dir1.SetPath(target, &reason)) {
-    platform::MsgBox(QStringLiteral("Error: Cannot open the folder ") + ResolvePath(target) +
-                     QChar(13) + reason);
+    platform::MsgBox(QStringLiteral("Error: Cannot open the folder ") +
+                     platform::ShownPath(ResolvePath(target)) + QChar(13) + reason);
   }
 }
 

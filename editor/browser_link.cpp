@@ -8,7 +8,9 @@
 
 // The editor's side of the browser window: created unseen at the editor's
 // first resize, hidden while the editor is minimised, shown by Open and
-// unloaded before the program ends.
+// unloaded before the program ends. The unseen browser reads its folder in
+// the background, so that a large folder does not hold up the editor's
+// first showing; shown before that, it shows its listing all the same.
 namespace editor {
 
 namespace {
@@ -24,7 +26,8 @@ class BrowserLink : public QObject {
       : QObject(editor.Window()),
         browser([&editor] {
           return std::make_unique<browser::Form2>(
-              [&editor](const QString& path) { editor.OpenItemFile(path); });
+              [&editor](const QString& path) { editor.OpenItemFile(path); },
+              browser::Form2::FirstListing::InBackground);
         }) {
   }
 

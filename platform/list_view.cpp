@@ -9,13 +9,16 @@
 #include <array>
 
 #include "platform/handler_gate.h"
+#include "platform/system_path.h"
 
 namespace platform {
 
 namespace detail {
 
-// The entries of a list view. Each holds its text and the index of its image
-// key in a short table, so 100,000 entries cost little more than their texts.
+// The entries of a list view, as runs of entries of one image key. A run
+// added whole (AddItems) shares the caller's text table, so a listing of
+// 100,000 names holds each name once and clearing the list frees no name
+// one by one; texts added one at a time go into a run of the model's own.
 class ListItemsModel : public QAbstractListModel {
  public:
   explicit ListItemsModel(const QFont& font) : metrics_(font) {
@@ -23,18 +26,20 @@ class ListItemsModel : public QAbstractListModel {
   }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-    return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    return parent.isValid() ? 0 : rows_;
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const Item& item = items_[index.row()];
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return item.text;
+    if (!index.isValid() || index.row() >= rows_) return {};
     // Every entry takes the whole cell, so its text is laid out in the
     // cell's width whichever view the size was first measured in.
-    if (role == Qt::SizeHintRole && cellSize_.isValid()) return cellSize_;
+    if (role == Qt::SizeHintRole) return cellSize_.isValid() ? QVariant(cellSize_) : QVariant();
+    const Run& run = RunOf(index.row());
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+      return ShownPath(run.texts.Text(index.row() - run.firstRow));
+    }
     if (role == Qt::DecorationRole && images_) {
-      const int picture = images_->IndexOf(keys_[item.key]);
+      const int picture = pictureOfKey_[static_cast<size_t>(run.key)];
       if (picture >= 0) return images_->Icon(picture);
     }
     return {};
@@ -45,70 +50,111 @@ class ListItemsModel : public QAbstractListModel {
   }
 
   void Add(const QString& text, const QString& key) {
-    const int row = rowCount();
-    if (batchDepth_ == 0) beginInsertRows(QModelIndex(), row, row);
-    items_.push_back({text, KeyIndex(key)});
-    widest_ = std::max(widest_, TextWidth(text));
+    const int keyIndex = KeyIndex(key);
+    if (batchDepth_ == 0) beginInsertRows(QModelIndex(), rows_, rows_);
+    if (runs_.empty() || !runs_.back().own || runs_.back().key != keyIndex) {
+      runs_.push_back({{}, keyIndex, rows_, true});
+    }
+    TextTable& texts = runs_.back().texts;
+    texts.Append(text);
+    ++rows_;
+    widest_ = std::max(widest_, TextWidth(texts.Bytes(texts.Count() - 1)));
+    if (batchDepth_ == 0) endInsertRows();
+  }
+
+  void AddAll(const TextTable& texts, const QString& key) {
+    if (texts.IsEmpty()) return;
+    const int keyIndex = KeyIndex(key);
+    if (batchDepth_ == 0) beginInsertRows(QModelIndex(), rows_, rows_ + texts.Count() - 1);
+    runs_.push_back({texts, keyIndex, rows_, false});
+    rows_ += texts.Count();
+    for (int i = 0; i < texts.Count(); ++i) widest_ = std::max(widest_, TextWidth(texts.Bytes(i)));
     if (batchDepth_ == 0) endInsertRows();
   }
 
   void Clear() {
     if (batchDepth_ == 0) beginResetModel();
-    items_.clear();
+    runs_.clear();
+    rows_ = 0;
     widest_ = 0;
     if (batchDepth_ == 0) endResetModel();
   }
 
-  // Returns true when the outermost batch ended.
   void BeginBatch() {
     if (batchDepth_++ == 0) beginResetModel();
   }
+  // Returns true when the outermost batch ended.
   bool EndBatch() {
     if (--batchDepth_ != 0) return false;
     endResetModel();
     return true;
   }
 
-  const QString& Text(int row) const { return items_.at(row).text; }
-  const QString& Key(int row) const { return keys_.at(items_.at(row).key); }
+  QString Text(int row) const {
+    const Run& run = RunOf(row);
+    return run.texts.Text(row - run.firstRow);
+  }
+  const QString& Key(int row) const { return keys_[static_cast<size_t>(RunOf(row).key)]; }
   int WidestText() const { return widest_; }
   void SetCellSize(const QSize& size) { cellSize_ = size; }
 
   void SetShownImages(const ImageList* images) {
     images_ = images;
-    if (!items_.empty() && batchDepth_ == 0) {
-      emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
+    MapKeysToPictures();
+    if (rows_ > 0 && batchDepth_ == 0) {
+      emit dataChanged(index(0), index(rows_ - 1), {Qt::DecorationRole});
     }
   }
 
  private:
-  QSize cellSize_;
-  struct Item {
-    QString text;
-    int key;
+  struct Run {
+    TextTable texts;
+    int key;       // index in keys_
+    int firstRow;  // the row of its first entry
+    bool own;      // texts added one at a time, held by the model alone
   };
 
+  const Run& RunOf(int row) const {
+    const auto after = std::upper_bound(runs_.begin(), runs_.end(), row,
+                                        [](int r, const Run& run) { return r < run.firstRow; });
+    return *(after - 1);
+  }
+
+  // Image keys are few; each run looks its key up once.
   int KeyIndex(const QString& key) {
     const auto it = std::find(keys_.begin(), keys_.end(), key);
     if (it != keys_.end()) return static_cast<int>(it - keys_.begin());
     keys_.push_back(key);
+    MapKeysToPictures();
     return static_cast<int>(keys_.size()) - 1;
+  }
+
+  void MapKeysToPictures() {
+    pictureOfKey_.clear();
+    for (const QString& key : keys_) pictureOfKey_.push_back(images_ ? images_->IndexOf(key) : -1);
   }
 
   // Plain ASCII texts are measured from a table of advances; measuring every
   // one of 100,000 names through the font would cost more than listing them.
-  int TextWidth(const QString& text) const {
+  int TextWidth(std::string_view bytes) const {
     int width = 0;
-    for (QChar c : text) {
-      if (c.unicode() >= 128) return metrics_.horizontalAdvance(text);
-      width += advance_[c.unicode()];
+    for (const char c : bytes) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte >= 128) {
+        const QString text = PathFromSystem(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        return metrics_.horizontalAdvance(ShownPath(text));
+      }
+      width += advance_[byte];
     }
     return width;
   }
 
-  std::vector<Item> items_;
+  std::vector<Run> runs_;
+  int rows_ = 0;
   std::vector<QString> keys_;
+  std::vector<int> pictureOfKey_;  // by key index; -1 for none
   const ImageList* images_ = nullptr;
+  QSize cellSize_;
   QFontMetrics metrics_;
   std::array<int, 128> advance_{};
   int widest_ = 0;
@@ -196,6 +242,12 @@ void ListView::SetSmallIcons(const ImageList& images) {
 void ListView::AddItem(const QString& text, const QString& imageKey) {
   const int widest = model_->WidestText();
   model_->Add(text, imageKey);
+  if (model_->WidestText() != widest && !batching_) ApplyCellSize();
+}
+
+void ListView::AddItems(const TextTable& texts, const QString& imageKey) {
+  const int widest = model_->WidestText();
+  model_->AddAll(texts, imageKey);
   if (model_->WidestText() != widest && !batching_) ApplyCellSize();
 }
 

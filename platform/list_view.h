@@ -12,7 +12,8 @@
 //  - KeyPress is raised for each typed character (Backspace 8, Enter 13)
 //    before the list handles the key; 0 drops it.
 // Built to list 100,000 entries quickly: entries live in a model of its own,
-// every entry has the same size, and the view lays them out in batches.
+// in runs that share their callers' text tables, every entry has the same
+// size, and the view lays them out in batches.
 
 #include <QIcon>
 #include <QPixmap>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/text_table.h"
 
 class QListView;
 
@@ -64,8 +66,13 @@ class ListView : public Control {
   void SetSmallIcons(const ImageList& images);  // small icons (Views 1 and 2)
 
   // The entries (ListItems), never sorted; indices from 0. Outside
-  // 0 .. ItemCount()-1 an entry's text and key are empty.
+  // 0 .. ItemCount()-1 an entry's text and key are empty. Texts are held as
+  // the system's bytes: a name read with PathFromSystem comes back from
+  // ItemText and ItemClick byte for byte, and is shown as ShownPath shows it.
   void AddItem(const QString& text, const QString& imageKey);
+  // Adds every text of the table, in its order, with one image key; the list
+  // shares the table's block rather than copying it.
+  void AddItems(const TextTable& texts, const QString& imageKey);
   void ClearItems();
   int ItemCount() const;
   QString ItemText(int index) const;

@@ -1,5 +1,8 @@
 #include "editor/browser_link.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QDir>
 #include <filesystem>
 
@@ -7,6 +10,7 @@
 #include "browser_fixture.h"
 #include "editor/form1.h"
 #include "platform/testing/service_recorders.h"
+#include "platform/system_path.h"
 #include "record/item_files.h"
 
 namespace browser_test {
@@ -34,17 +38,34 @@ class BrowserLinkTest : public BrowserTest {
     return *editor_;
   }
   browser::Form2* Browser() { return editor::LoadedBrowser(*editor_); }
+  // Runs the event loop until the unseen browser's listing has come back.
+  void AwaitFirstListing() {
+    const QDeadlineTimer deadline(10000);
+    while (Browser()->ListingPending() && !deadline.hasExpired()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    ASSERT_FALSE(Browser()->ListingPending());
+  }
 
   std::unique_ptr<editor::Form1> editor_;
   platform::testing::EndRecorder ends;
   platform::testing::BeepCounter beeps;
 };
 
-TEST_F(BrowserLinkTest, TheEditorsFirstResizeLoadsTheBrowserUnseen) {
+TEST_F(BrowserLinkTest, TheEditorsFirstResizeLoadsTheBrowserUnseenAndItListsAfterwards) {
+  files.MakeFile("items/Axe.itm", "x");
   StartEditor();
   ASSERT_NE(Browser(), nullptr);
   EXPECT_FALSE(Browser()->Visible());
+  // The folder is read in the background: the editor's first showing does
+  // not wait for it.
+  EXPECT_EQ(Browser()->ListingsRun(), 0);
+  AwaitFirstListing();
+  EXPECT_FALSE(Browser()->Visible());
+  EXPECT_EQ(Browser()->ListingsRun(), 1);
   EXPECT_EQ(Browser()->Caption(), "Open - " + files.Path("items"));
+  EXPECT_EQ(Browser()->lstFiles.Texts(), QStringList{"Axe.itm"});
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 TEST_F(BrowserLinkTest, MinimisingTheEditorHidesAVisibleBrowserAndRestoringShowsIt) {
@@ -66,16 +87,24 @@ TEST_F(BrowserLinkTest, AHiddenBrowserStaysHiddenAroundAMinimise) {
   EXPECT_FALSE(Browser()->Visible());
 }
 
-TEST_F(BrowserLinkTest, OpenShowsTheBrowserAndRestoresItWithoutListingAgain) {
-  editor::Form1& editor = StartEditor();
-  const int listings = Browser()->ListingsRun();
-  editor.ShowBrowser();
-  Browser()->SetWindowState(WindowState::Minimized);
-  editor.ShowBrowser();
-  EXPECT_TRUE(Browser()->Visible());
-  EXPECT_EQ(Browser()->State(), WindowState::Normal);
-  EXPECT_EQ(Browser()->ListingsRun(), listings);
-  EXPECT_EQ(ends.Count(), 0);  // modeless: the editor goes on
+TEST_F(BrowserLinkTest, OpenShowsTheBrowserWithItsListingAndRestoresItWithoutListingAgain) {
+  files.MakeFile("items/Axe.itm", "x");
+  for (const bool listedBeforeOpen : {true, false}) {
+    editor::Form1& editor = StartEditor();
+    if (listedBeforeOpen) AwaitFirstListing();
+    editor.ShowBrowser();
+    browser::Form2& browser = *Browser();
+    EXPECT_TRUE(browser.Visible());
+    EXPECT_FALSE(browser.ListingPending());
+    EXPECT_EQ(browser.Caption(), "Open - " + files.Path("items"));
+    EXPECT_EQ(browser.ListView1.ItemText(1), "Axe.itm");  // after ".."
+    browser.SetWindowState(WindowState::Minimized);
+    editor.ShowBrowser();
+    platform::testing::ProcessEvents();  // what the background reading posted
+    EXPECT_EQ(browser.State(), WindowState::Normal);
+    EXPECT_EQ(browser.ListingsRun(), 1) << "listed before Open: " << listedBeforeOpen;
+    EXPECT_EQ(ends.Count(), 0);  // modeless: the editor goes on
+  }
 }
 
 TEST_F(BrowserLinkTest, OpenAfterTheUserClosedTheBrowserLoadsItAfreshAtItsSavedPlace) {
@@ -124,21 +153,27 @@ TEST_F(BrowserLinkTest, AClickOnAnItemReplacesTheEditorsRecordAtOnce) {
   hex.PutHexByte(125, "41");  // identified name "A..."
   hex.PutHexByte(126, "00");
   ASSERT_TRUE(record::SaveItmFile(files.StdPath("items/Axe.itm"), hex).ok);
+  hex.PutHexByte(125, "42");
+  ASSERT_TRUE(record::SaveItmFile(files.StdPath("items/bad\xff\xfe.itm"), hex).ok);
   files.MakeFile("items/short.zif", "too short");
   editor::Form1& editor = StartEditor();
+  AwaitFirstListing();
   editor.Text_iName.SetText("edited, not saved");
 
   browser::Form2& browser = *Browser();
-  for (int i = 0; i < browser.ListView1.ItemCount(); ++i) {
-    if (browser.ListView1.ItemText(i) == "Axe.itm") browser.ListView1.ClickItem(i);
-  }
-  EXPECT_EQ(editor.ItemHex.Text(), hex.Text());
+  auto click = [&browser](const QString& name) {
+    for (int i = 0; i < browser.ListView1.ItemCount(); ++i) {
+      if (browser.ListView1.ItemText(i) == name) browser.ListView1.ClickItem(i);
+    }
+  };
+  click("Axe.itm");
   EXPECT_EQ(editor.Text_iName.Text(), "A");
   EXPECT_TRUE(browser.Visible() == false && editor::LoadedBrowser(editor) == &browser);
+  click(platform::PathFromSystem("bad\xff\xfe.itm"));  // the very file, by its bytes
+  EXPECT_EQ(editor.ItemHex.Text(), hex.Text());
+  EXPECT_EQ(editor.Text_iName.Text(), "B");
 
-  for (int i = 0; i < browser.ListView1.ItemCount(); ++i) {
-    if (browser.ListView1.ItemText(i) == "short.zif") browser.ListView1.ClickItem(i);
-  }
+  click("short.zif");
   EXPECT_EQ(editor.Text_iName.Text(), "FileLenght Error");
   EXPECT_EQ(beeps.Count(), 1);
   EXPECT_EQ(editor.ItemHex.Text(), hex.Text());

@@ -47,24 +47,23 @@ TEST_F(ScanFolderTest, ListsVisibleSubFoldersAndMatchingRegularFiles) {
 
   const FolderScan scan = ScanFolder(temp.Path());
   ASSERT_TRUE(scan.ok) << scan.reason.toStdString();
-  EXPECT_EQ(scan.contents.files, (QStringList{"A.itm", "b.zif", "c.ITM", "link.zif"}));
-  EXPECT_EQ(scan.contents.subFolders,
-            (QStringList{temp.Path("folder.itm"), temp.Path("linked"), temp.Path("sub 2"),
-                         temp.Path("Sub 10")}));
+  EXPECT_EQ(scan.files.Texts(), (QStringList{"A.itm", "b.zif", "c.ITM", "link.zif"}));
+  EXPECT_EQ(scan.folders.Texts(), (QStringList{"folder.itm", "linked", "sub 2", "Sub 10"}));
 }
 
 TEST_F(ScanFolderTest, EmptyFolderGivesNothing) {
   const FolderScan scan = ScanFolder(temp.Path());
   ASSERT_TRUE(scan.ok);
-  EXPECT_TRUE(scan.contents.files.isEmpty());
-  EXPECT_TRUE(scan.contents.subFolders.isEmpty());
+  EXPECT_TRUE(scan.files.IsEmpty());
+  EXPECT_TRUE(scan.folders.IsEmpty());
 }
 
-TEST_F(ScanFolderTest, RootGetsOneSeparatorInItsSubFolderPaths) {
+TEST_F(ScanFolderTest, TheRootGivesItsSubFoldersByName) {
   const FolderScan scan = ScanFolder("/");
   ASSERT_TRUE(scan.ok);
-  for (const QString& path : scan.contents.subFolders) {
-    EXPECT_FALSE(path.startsWith("//")) << path.toStdString();
+  EXPECT_TRUE(scan.folders.Texts().contains("tmp"));
+  for (const QString& name : scan.folders.Texts()) {
+    EXPECT_FALSE(name.isEmpty() || name.contains('/')) << name.toStdString();
   }
 }
 
@@ -74,7 +73,7 @@ TEST_F(ScanFolderTest, FolderThatCannotBeReadFailsWithTheReason) {
     const FolderScan scan = ScanFolder(path);
     EXPECT_FALSE(scan.ok) << path.toStdString();
     EXPECT_FALSE(scan.reason.isEmpty());
-    EXPECT_TRUE(scan.contents.files.isEmpty());
+    EXPECT_TRUE(scan.files.IsEmpty());
   }
 }
 

@@ -28,7 +28,7 @@ TEST_F(ListingTest, LoadListsTheCurrentFolderInOrder) {
                                     "Item:c.ITM"}) + DriveEntries());
   EXPECT_EQ(browser.Caption(), "Open - " + items);
   EXPECT_EQ(browser.Text1, items);
-  EXPECT_EQ(browser.lstFiles, QStringList({"A.itm", "b.zif", "c.ITM"}));
+  EXPECT_EQ(browser.lstFiles.Texts(), QStringList({"A.itm", "b.zif", "c.ITM"}));
   EXPECT_EQ(browser.ListView1.View(), ListView::kList);
   EXPECT_EQ(browser.ListView1.Arrange(), ListView::kArrangeLeft);
   EXPECT_EQ(browser.ShowDrivesAndFolders, -1);
@@ -83,7 +83,7 @@ TEST_F(ListingTest, RefreshShowsFilesCreatedOrRemovedSinceTheLastListing) {
   files.MakeFile("items/B2.zif", "x");
   std::filesystem::remove(files.path() / "items" / "A.itm");
   browser.Toolbar1.ClickButton(6);
-  EXPECT_EQ(browser.lstFiles, QStringList({"b.zif", "B2.zif", "c.ITM"}));
+  EXPECT_EQ(browser.lstFiles.Texts(), QStringList({"b.zif", "B2.zif", "c.ITM"}));
 }
 
 TEST_F(ListingTest, RefreshSeesAVolumeMountedSinceTheLastListing) {
@@ -131,6 +131,30 @@ TEST_F(ListingTest, AFolderRemovedSinceItWasListedKeepsTheListingWithAMessage) {
   // Still usable: up one folder lists the parent.
   Press(Qt::Key_Backspace);
   EXPECT_EQ(browser.Caption(), "Open - " + items);
+}
+
+TEST_F(ListingTest, AFolderRemovedWhileShownKeepsItsListingOnEveryButtonThatLists) {
+  const struct {
+    int button, view;
+  } clicks[] = {
+      {1, ListView::kLargeIcons},  // from the list view: two listings, one message
+      {2, ListView::kSmallIcons},
+      {3, ListView::kList},
+      {5, ListView::kList},  // the switch
+      {6, ListView::kList},  // Refresh
+  };
+  for (const auto& click : clicks) {
+    files.MakeFile("items/gone/kept.itm", "x");
+    browser::Form2& browser = Open(files.Path("items/gone"));
+    const QStringList before = Entries();
+    std::filesystem::remove_all(files.path() / "items" / "gone");
+    const int messages = boxes.Count();
+    browser.Toolbar1.ClickButton(click.button);
+    EXPECT_EQ(Entries(), before) << "button " << click.button;
+    EXPECT_EQ(browser.ListView1.View(), click.view) << "button " << click.button;
+    EXPECT_EQ(browser.Caption(), "Open - " + files.Path("items/gone")) << "button " << click.button;
+    EXPECT_EQ(boxes.Count() - messages, 1) << "button " << click.button;
+  }
 }
 
 TEST_F(ListingTest, TheListFillsTheClientAreaAboveATallnessOf1000Twips) {

@@ -1,7 +1,10 @@
+#include <QAbstractItemModel>
+#include <QListView>
 #include <filesystem>
 
 #include "browser_fixture.h"
 #include "platform/services.h"
+#include "platform/system_path.h"
 #include "platform/testing/user_input.h"
 
 namespace browser_test {
@@ -33,6 +36,32 @@ TEST_F(NavigationTest, AClickOnAnItemFileOpensItThroughTheEditorAndKeepsTheListi
   EXPECT_EQ(browser.Text2, "Item");
   EXPECT_EQ(browser.Text3, "A.itm");
   EXPECT_EQ(Entries(), before);
+}
+
+TEST_F(NavigationTest, NamesThatAreNotUtf8AreListedShownOpenedAndEnteredByteForByte) {
+  const std::string name = "bad\xff\xfe.itm";
+  files.MakeFile("items/" + name, "x");
+  files.MakeFile("items/sub\xff/inner\xe9.zif", "x");
+  browser::Form2& browser = Open(items);
+  const QString file = platform::PathFromSystem(name.c_str());
+  const QString folder = platform::PathFromSystem("sub\xff");
+  ASSERT_TRUE(Entries().contains("Item:" + file));
+  ASSERT_TRUE(Entries().contains("Dir:" + folder));
+  const QAbstractItemModel* model = browser.ListView1.List()->model();
+  EXPECT_EQ(model->index(IndexOf(file), 0).data().toString(), u"bad\ufffd\ufffd.itm"_qs);
+  EXPECT_EQ(model->index(IndexOf(folder), 0).data().toString(), u"sub\ufffd"_qs);
+  Click(file);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(platform::PathToSystem(opened[0]), QByteArray(files.StdPath("items/" + name).c_str()));
+  EXPECT_EQ(browser.Text3, file);
+
+  DoubleClick(folder);
+  EXPECT_EQ(platform::PathToSystem(Listed()), QByteArray(files.StdPath("items/sub\xff").c_str()));
+  EXPECT_EQ(browser.Caption(), "Open - " + items + u"/sub\ufffd"_qs);
+  EXPECT_EQ(browser.lstFiles.Texts(), QStringList{platform::PathFromSystem("inner\xe9.zif")});
+  Press(Qt::Key_Backspace);
+  EXPECT_EQ(Listed(), items);
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 TEST_F(NavigationTest, ClicksOnFoldersAndDrivesOnlyRecordThem) {

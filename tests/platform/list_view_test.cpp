@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/form.h"
+#include "platform/system_path.h"
 #include "platform/testing/user_input.h"
+#include "qt_printers.h"
 
 namespace platform {
 namespace {
@@ -82,6 +84,36 @@ TEST_F(ListViewTest, KeepsEntriesInTheOrderAddedWithTheirKeys) {
   form.List1.ClearItems();
   EXPECT_EQ(form.List1.ItemCount(), 0);
   EXPECT_TRUE(form.log.isEmpty()) << "clearing from code raises nothing";
+}
+
+TEST_F(ListViewTest, ATableIsAddedWholeWithOneKeyAndItsTextsComeBackByteForByte) {
+  const QString notUtf8 = PathFromSystem("bad\xff.itm");
+  TextTable names;
+  names.Append(QStringLiteral("one"));
+  names.Append(notUtf8);
+  form.List1.AddItems(names, "B");
+  form.List1.AddItems(TextTable(), "A");  // adds nothing
+  form.List1.AddItem("last", "A");
+  names.Append(QStringLiteral("later"));  // the list keeps what it was given
+  ASSERT_EQ(form.List1.ItemCount(), 7);
+  const struct {
+    int index;
+    QString text, key, shown;
+  } entries[] = {
+      {3, "beta", "B", "beta"},
+      {4, "one", "B", "one"},
+      {5, notUtf8, "B", u"bad\ufffd.itm"_qs},
+      {6, "last", "A", "last"},
+  };
+  const QAbstractItemModel* model = form.List1.List()->model();
+  for (const auto& e : entries) {
+    EXPECT_EQ(form.List1.ItemText(e.index), e.text) << e.index;
+    EXPECT_EQ(form.List1.ItemImageKey(e.index), e.key) << e.index;
+    EXPECT_EQ(model->index(e.index, 0).data().toString(), e.shown) << e.index;
+  }
+  form.List1.ClickItem(5);
+  EXPECT_EQ(form.log, QStringList{"click " + notUtf8 + " B"});
+  EXPECT_EQ(PathToSystem(notUtf8), QByteArray("bad\xff.itm"));
 }
 
 TEST_F(ListViewTest, ABatchReachesTheViewInOneStep) {
