@@ -1,9 +1,13 @@
 #include "platform/help_window.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/services.h"
 
@@ -11,7 +15,9 @@ namespace platform::detail {
 
 HelpWindow::HelpWindow() : text_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("platform_help_window"));
-  setWindowFlag(Qt::Window);
+  // A dialog, so that the window system learns whom it belongs to.
+  setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setFocusProxy(text_);
   text_->setReadOnly(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   auto* layout = new QVBoxLayout(this);
@@ -30,9 +36,41 @@ void HelpWindow::ShowFile(const QString& path) {
   }
   setWindowTitle(kAppTitle + QStringLiteral(" - Help - ") + QFileInfo(path).fileName());
   text_->setPlainText(text);
+  create();  // the native window, to know its owner before it shows
+  QWindow* owner = Owner();
+  if (!placed_) {
+    // Beside the window it explains rather than centred over it, as a
+    // window manager places a dialog: the top left of the screen, and
+    // from then on where the user leaves it.
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) windowHandle()->setFramePosition(screen->availableGeometry().topLeft());
+    placed_ = true;
+  }
+  if (owner != windowHandle()->transientParent()) {
+    hide();  // the window system reads the owner when the window maps
+    windowHandle()->setTransientParent(owner);
+  }
   show();
   raise();
   activateWindow();
+}
+
+bool HelpWindow::event(QEvent* event) {
+  // A modal window opened while help is shown: help joins it. The window
+  // system keeps the owner it has, which the focus rules allow.
+  if (event->type() == QEvent::WindowBlocked && windowHandle()) {
+    windowHandle()->setTransientParent(QGuiApplication::modalWindow());
+  }
+  return QWidget::event(event);
+}
+
+QWindow* HelpWindow::Owner() const {
+  QWindow* owner = QGuiApplication::modalWindow();
+  if (!owner) owner = QGuiApplication::focusWindow();
+  // A menu that has the keyboard belongs to the window it opened from.
+  while (owner && owner->type() == Qt::Popup) owner = owner->transientParent();
+  if (owner == windowHandle()) return windowHandle()->transientParent();
+  return owner;
 }
 
 QString HelpWindow::Text() const { return text_->toPlainText(); }

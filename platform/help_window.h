@@ -4,10 +4,15 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QWindow;
 
 namespace platform::detail {
 
-// Read-only window that shows the text of the help file.
+// Read-only window that shows the text of the help file. It belongs to the
+// window help was asked from, or to the modal window on top: it stacks
+// above that window, and a modal window never blocks it (Qt lets a modal
+// window's transient children take input, and a window manager gives them
+// the focus).
 class HelpWindow : public QWidget {
  public:
   HelpWindow();
@@ -16,8 +21,14 @@ class HelpWindow : public QWidget {
   void ShowFile(const QString& path);
   QString Text() const;
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  QWindow* Owner() const;
+
   QPlainTextEdit* text_;
+  bool placed_ = false;
 };
 
 // The one help window of the program, created on first use.
