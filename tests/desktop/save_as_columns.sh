@@ -8,28 +8,20 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/../e2e/item_records.sh"
 source "$here/../e2e/session.sh"
+source "$here/probe/probe.sh"
 begin_session "$1" "$2"
 
 mkdir -p "$work/items/A folder"
 write_item_file itm "$DEFAULT_RECORD" "$work/items/axe.itm"
 
-# The probe is built beside the tests, in the build that built the editor.
-QT_PLUGIN_PATH=$(cd "$(dirname "$E2E_EDITOR")/../tests/desktop/plugins" && pwd)
-export QT_PLUGIN_PATH QT_QPA_GENERIC_PLUGINS=desktopprobe
-export DESKTOP_PROBE_REPORT=$work/columns.txt
-
+load_probe
 start_editor "$work/items"
 keys ctrl+a
 dialog=$(await_window "^Save Item As\$")
-deadline=$((SECONDS + E2E_WAIT))
-until [ -s "$DESKTOP_PROBE_REPORT" ]; do
-  [ $SECONDS -lt $deadline ] || fail "the probe reported no columns"
-  sleep 0.1
-done
+columns=$(await_report file-dialog.columns)
 shot save-as-dialog
-[ "$(wc -l <"$DESKTOP_PROBE_REPORT")" -eq 4 ] ||
-  fail "not the four columns: $(cat "$DESKTOP_PROBE_REPORT")"
-if grep -v ' whole$' "$DESKTOP_PROBE_REPORT" >&2; then
+[ "$(wc -l <"$columns")" -eq 4 ] || fail "not the four columns: $(cat "$columns")"
+if grep -v ' whole$' "$columns" >&2; then
   fail "columns cut (column, width, needed, right edge, list width) in the dialog"
 fi
 

@@ -1,19 +1,30 @@
 // Loaded into the real editor by Qt's generic plugin mechanism
 // (QT_QPA_GENERIC_PLUGINS=desktopprobe), so that a desktop session learns
-// what only the program knows: once a file dialog has listed its folder,
-// whether each column of its detail view shows its texts whole. One line
-// per column goes to the file named by DESKTOP_PROBE_REPORT:
-//   <column> <width> <needed width> <right edge> <view width> whole|cut
+// what only the program knows. When a window shows and its lists have been
+// filled, it writes into the folder named by DESKTOP_PROBE_REPORTS:
+//  - file-dialog.columns, for a file dialog: one line per column of its
+//    detail view, "<column> <width> <needed width> <right edge> <view
+//    width> whole|cut";
+//  - <window's object name>.entries, for any other window: the text of
+//    each entry of its shown lists, one a line.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGenericPlugin>
 #include <QHeaderView>
-#include <QPointer>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
+#include <memory>
 
 namespace {
+
+void WriteReport(const QString& name, const QString& text) {
+  QFile file(QDir(qEnvironmentVariable("DESKTOP_PROBE_REPORTS")).filePath(name));
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text.toUtf8());
+}
 
 QString ColumnsReport(const QTreeView& tree) {
   const QHeaderView* header = tree.header();
@@ -37,36 +48,49 @@ QString ColumnsReport(const QTreeView& tree) {
   return report;
 }
 
-class ColumnsProbe : public QObject {
+QString EntriesReport(const QAbstractItemView& view) {
+  QString report;
+  const QAbstractItemModel& model = *view.model();
+  for (int row = 0; row < model.rowCount(view.rootIndex()); ++row) {
+    report += model.index(row, 0, view.rootIndex()).data().toString() + u'\n';
+  }
+  return report;
+}
+
+// Runs the report once the view's rows have stayed the same for a while:
+// a folder is read in the background, a listing may come after the show.
+void WhenFilled(QAbstractItemView* view, std::function<void()> report) {
+  auto* timer = new QTimer(view);
+  auto rows = std::make_shared<int>(-1);
+  QObject::connect(timer, &QTimer::timeout, view, [view, timer, rows, report] {
+    const int now = view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+    if (now == 0 || now != *rows) {
+      *rows = now;
+      return;
+    }
+    timer->deleteLater();
+    report();
+  });
+  timer->start(200);
+}
+
+class Probe : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      if (auto* dialog = qobject_cast<QFileDialog*>(watched)) AwaitListing(dialog);
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::Show || !window || !window->isWindow()) return false;
+    if (auto* dialog = qobject_cast<QFileDialog*>(window)) {
+      if (auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        WhenFilled(tree, [tree] { WriteReport("file-dialog.columns", ColumnsReport(*tree)); });
+      }
+      return false;
+    }
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+      if (!view->isVisibleTo(window) || view->window() != window) continue;
+      const QString name = window->objectName() + QStringLiteral(".entries");
+      WhenFilled(view, [view, name] { WriteReport(name, EntriesReport(*view)); });
     }
     return false;
-  }
-
- private:
-  // Reports once the listed rows have stayed the same for a while: the
-  // folder is read in the background.
-  void AwaitListing(QFileDialog* dialog) {
-    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!tree) return;
-    auto* timer = new QTimer(tree);
-    auto rows = std::make_shared<int>(-1);
-    QObject::connect(timer, &QTimer::timeout, tree, [tree, timer, rows] {
-      const int now = tree->model()->rowCount(tree->rootIndex());
-      if (now == 0 || now != *rows) {
-        *rows = now;
-        return;
-      }
-      timer->deleteLater();
-      QFile file(qEnvironmentVariable("DESKTOP_PROBE_REPORT"));
-      if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(ColumnsReport(*tree).toUtf8());
-      }
-    });
-    timer->start(200);
   }
 };
 
@@ -78,7 +102,7 @@ class DesktopProbePlugin : public QGenericPlugin {
 
  public:
   QObject* create(const QString&, const QString&) override {
-    auto* probe = new ColumnsProbe;  // Qt deletes the plugins' objects with the application
+    auto* probe = new Probe;  // Qt deletes the plugins' objects with the application
     QCoreApplication::instance()->installEventFilter(probe);
     return probe;
   }
