@@ -5,9 +5,11 @@
 #include "platform/compact_style.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/window_system.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  platform::StartArguments arguments(argc, argv);  // X rather than Wayland where it can
+  QApplication app(arguments.Count(), arguments.Values());
   QApplication::setStyle(new platform::CompactStyle);
   // Menus, message boxes and dialogs in the same small font as the forms.
   QFont font(QStringLiteral("Liberation Sans"));
