@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -46,11 +47,30 @@ void HelpWindow::ShowFile(const QString& path) {
     if (screen) windowHandle()->setFramePosition(screen->availableGeometry().topLeft());
     placed_ = true;
   }
-  if (owner != windowHandle()->transientParent()) {
-    hide();  // the window system reads the owner when the window maps
+  ShowOwnedBy(owner, true);
+}
+
+void HelpWindow::ShowOwnedBy(QWindow* owner, bool activate) {
+  if (owner != mappedOwner_ || !isVisible()) {
+    hide();
     windowHandle()->setTransientParent(owner);
+    disconnect(ownerGone_);
+    mappedOwner_ = owner;
+    // An owner that goes (a message box answered, a window closed) would
+    // leave help owned by no window, which a modal one then keeps from the
+    // focus: help passes to the window on top then.
+    if (owner) {
+      ownerGone_ = connect(owner, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (visible) return;
+        QTimer::singleShot(0, this, [this] {
+          if (isVisible()) ShowOwnedBy(Owner(), false);
+        });
+      });
+    }
   }
+  setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   show();
+  if (!activate) return;
   raise();
   activateWindow();
 }
@@ -69,8 +89,9 @@ QWindow* HelpWindow::Owner() const {
   if (!owner) owner = QGuiApplication::focusWindow();
   // A menu that has the keyboard belongs to the window it opened from.
   while (owner && owner->type() == Qt::Popup) owner = owner->transientParent();
-  if (owner == windowHandle()) return windowHandle()->transientParent();
-  return owner;
+  if (owner == windowHandle()) owner = mappedOwner_;
+  // A window that has gone owns nothing: help then belongs to them all.
+  return owner && owner->isVisible() ? owner : nullptr;
 }
 
 QString HelpWindow::Text() const { return text_->toPlainText(); }

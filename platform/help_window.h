@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -26,9 +27,14 @@ class HelpWindow : public QWidget {
 
  private:
   QWindow* Owner() const;
+  // Shown as the owner's: the window system reads the owner only when a
+  // window maps, so a new owner maps the window again.
+  void ShowOwnedBy(QWindow* owner, bool activate);
 
   QPlainTextEdit* text_;
   bool placed_ = false;
+  QPointer<QWindow> mappedOwner_;  // the owner the window system knows
+  QMetaObject::Connection ownerGone_;
 };
 
 // The one help window of the program, created on first use.

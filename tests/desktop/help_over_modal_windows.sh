@@ -2,8 +2,9 @@
 # Help is read over every modal window: F1 in the About box, a reference
 # window, the ear maker and the Save As dialog shows help that scrolls by
 # key and by wheel and closes from its frame, while that window stays open
-# and goes on taking input; help shown first from the editor stays usable
-# when a modal window opens after it.
+# and goes on taking input; help shown first from the editor, or from a
+# question over the About box, stays usable when a modal window opens after
+# it or the question is answered.
 # Usage: help_over_modal_windows.sh EDITOR SCREENSHOT-FOLDER (inside with_display.sh)
 set -euo pipefail
 here=$(dirname "$0")
@@ -51,12 +52,6 @@ help_over() {
 
 start_editor "$work"
 
-# The About box from the "?" menu; Enter still clicks its OK afterwards.
-keys alt+question a
-about=$(await_window "^About $E2E_TITLE\$")
-help_over "$about" help-over-about
-focus "$about"
-keys Return
 await_gone() {
   local deadline=$((SECONDS + E2E_WAIT))
   while is_shown "$1"; do
@@ -64,7 +59,24 @@ await_gone() {
     sleep 0.1
   done
 }
-await_gone "$about" "the About box took no Enter after help"
+
+# The About box from the "?" menu; Enter still clicks its OK afterwards.
+keys alt+question a
+about=$(await_window "^About $E2E_TITLE\$")
+help_over "$about" help-over-about
+# Its address button asks a question: help from there outlives the answer
+# (No, the default).
+focus "$about"
+keys Tab space
+question=$(await_window "^$E2E_TITLE\$")
+focus "$question"
+keys F1
+help=$(await_window "$HELP_TITLE")
+focus "$question"
+keys Return
+await_gone "$question" "the question took no Enter after help"
+scroll_and_close_help "$help" help-after-question
+close_window "$about"  # Enter would click the address button, which has the focus
 
 # The prefix reference window from its "?" button, as designed in twips.
 focus "$EDITOR_WINDOW"
