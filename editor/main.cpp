@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
   platform::InstallHelpKey(platform::ProgramFolder() + "/Zolv.hlp");
 
   // Read after the application has taken out its own options.
-  const QString commandLine = platform::CommandLine(argc, argv);
+  const QString commandLine = platform::CommandLine(arguments.Count(), arguments.Values());
   platform::FormHandle<editor::Form1> form1(
       [&commandLine] { return std::make_unique<editor::Form1>(commandLine); });
   form1->Show();

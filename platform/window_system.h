@@ -34,7 +34,9 @@ bool LocalXServerReachable(const QByteArray& display,
 bool IsLocalDisplay(const QByteArray& display);
 
 // The program's arguments for QApplication, with the window system chosen
-// from the process's environment; they must outlive the application.
+// from the process's environment; they must outlive the application, which
+// takes its own options out of them, so that what is left is the program's
+// command line.
 class StartArguments {
  public:
   StartArguments(int argc, char** argv);

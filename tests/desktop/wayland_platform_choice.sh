@@ -8,6 +8,7 @@
 # Usage: wayland_platform_choice.sh EDITOR SCREENSHOT-FOLDER
 set -euo pipefail
 here=$(dirname "$0")
+source "$here/../e2e/item_records.sh"
 source "$here/../e2e/session.sh"
 begin_session "$1" "$2"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
@@ -27,13 +28,16 @@ until x_display=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.l
 done
 [ -S "$XDG_RUNTIME_DIR/wayland-session" ] || fail "weston offers no Wayland socket"
 
-# run_editor NAME [VARIABLE=VALUE...]: the editor started with that
-# environment, its messages and Wayland protocol log in NAME.log.
+# run_editor NAME [VARIABLE=VALUE...] [-- ARGUMENT...]: the editor started
+# with that environment and those arguments, its messages and Wayland
+# protocol log in NAME.log.
 run_editor() {
-  local name=$1
+  local name=$1 variables=()
   shift
-  (cd "$work" && exec env WAYLAND_DISPLAY=wayland-session WAYLAND_DEBUG=client "$@" \
-     "$E2E_EDITOR" >"$work/$name.log" 2>&1) &
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do variables+=("$1"); shift; done
+  [ $# -eq 0 ] || shift
+  (cd "$work" && exec env WAYLAND_DISPLAY=wayland-session WAYLAND_DEBUG=client "${variables[@]}" \
+     "$E2E_EDITOR" "$@" >"$work/$name.log" 2>&1) &
   EDITOR_PID=$!
 }
 
@@ -54,11 +58,16 @@ await_wayland_window() {
 
 has_x_window() { DISPLAY=$x_display xdotool search --name "^$E2E_TITLE" >/dev/null 2>&1; }
 
-# No platform chosen, X beside Wayland: an X window.
-run_editor x-beside-wayland DISPLAY="$x_display"
+# No platform chosen, X beside Wayland: an X window. An option of Qt's own
+# before the item leaves the command line the item's path alone.
+item=$DEFAULT_RECORD
+set_name item $OFFSET_UNAME "Chosen Platform"
+write_item_file itm "$item" "$work/item.itm"
+run_editor x-beside-wayland DISPLAY="$x_display" -- -name editor-session "$work/item.itm"
 deadline=$((SECONDS + E2E_WAIT))
-until has_x_window; do
-  [ $SECONDS -lt $deadline ] || fail "no X window: $(grep -v '^\[' "$work/x-beside-wayland.log")"
+until DISPLAY=$x_display xdotool search --name "^$E2E_TITLE - Chosen Platform\$" >/dev/null 2>&1; do
+  [ $SECONDS -lt $deadline ] ||
+    fail "no X window showing the item: $(grep -v '^\[' "$work/x-beside-wayland.log")"
   kill -0 "$EDITOR_PID" 2>/dev/null || fail "the editor ended: $(cat "$work/x-beside-wayland.log")"
   sleep 0.1
 done
