@@ -41,10 +41,15 @@ void HelpWindow::ShowFile(const QString& path) {
   QWindow* owner = Owner();
   if (!placed_) {
     // Beside the window it explains rather than centred over it, as a
-    // window manager places a dialog: the top left of the screen, and
-    // from then on where the user leaves it.
+    // window manager places a dialog: near the top left of the screen (a
+    // place of exactly 0, 0 some window managers take for none), and from
+    // then on where the user leaves it.
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen) windowHandle()->setFramePosition(screen->availableGeometry().topLeft());
+    constexpr int kMargin = 20;  // pixels
+    if (screen) {
+      windowHandle()->setFramePosition(screen->availableGeometry().topLeft() +
+                                       QPoint(kMargin, kMargin));
+    }
     placed_ = true;
   }
   ShowOwnedBy(owner, true);
