@@ -98,7 +98,7 @@ void Form2::ShowListing(const QString& folder, const FolderScan& scan, bool told
   if (ShowDrivesAndFolders == -1) {
     Drive1.Reload();
     for (const platform::Drive& drive : Drive1.Drives()) {
-      ListView1.AddItem(drive.Text().toUpper(), kDriveKey);
+      ListView1.AddItem(drive.ListedText(), kDriveKey);
     }
   }
 

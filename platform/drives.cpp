@@ -4,9 +4,15 @@
 
 namespace platform {
 
-QString Drive::Text() const {
+namespace {
+QString EntryText(const QString& root, const QString& label) {
   return label.isEmpty() ? root : root + QStringLiteral(" [") + label + u']';
 }
+}  // namespace
+
+QString Drive::Text() const { return EntryText(root, label); }
+
+QString Drive::ListedText() const { return EntryText(root, label.toUpper()); }
 
 std::vector<Drive> ParseDrives(std::string_view mountInfo, const VolumeLabels& labels) {
   std::vector<Drive> drives;
@@ -21,7 +27,7 @@ std::vector<Drive> Drives() { return ParseDrives(ReadMountTable(), ReadVolumeLab
 std::optional<Drive> FindDrive(const std::vector<Drive>& drives, const QString& text) {
   // Two entries may differ in letter case alone: the exact one wins.
   for (const Drive& drive : drives) {
-    if (drive.Text() == text) return drive;
+    if (drive.Text() == text || drive.ListedText() == text) return drive;
   }
   const QString wanted = text.trimmed();
   for (const Drive& drive : drives) {

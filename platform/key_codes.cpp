@@ -2,10 +2,26 @@
 
 namespace platform::detail {
 
+namespace {
+bool IsPrintable(const QString& text) {
+  if (text.isEmpty()) return false;
+  const char16_t c = text.at(0).unicode();
+  return c >= 32 && c != 127;
+}
+}  // namespace
+
+bool HeldWithAltOrSuper(Qt::KeyboardModifiers modifiers) {
+  const bool ctrl = modifiers & Qt::ControlModifier;
+  const bool alt = modifiers & Qt::AltModifier;
+  return (alt && !ctrl) || (modifiers & Qt::MetaModifier);
+}
+
+bool TypesCharacter(const QKeyEvent& event) { return IsPrintable(event.text()); }
+
 int KeyAsciiOf(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
   const bool ctrl = modifiers & Qt::ControlModifier;
   const bool alt = modifiers & Qt::AltModifier;
-  if ((alt && !ctrl) || (modifiers & Qt::MetaModifier)) return 0;
+  if (HeldWithAltOrSuper(modifiers)) return 0;
   switch (key) {
     case Qt::Key_Backspace:
       return 8;
@@ -28,10 +44,7 @@ int KeyAsciiOf(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key - Qt::Key_A + 1;
     return 0;
   }
-  if (text.isEmpty()) return 0;
-  const char16_t c = text.at(0).unicode();
-  if (c < 32 || c == 127) return 0;
-  return c;
+  return IsPrintable(text) ? text.at(0).unicode() : 0;
 }
 
 int KeyAsciiOf(const QKeyEvent& event) {

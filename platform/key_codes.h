@@ -14,6 +14,13 @@ namespace platform::detail {
 int KeyAsciiOf(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 int KeyAsciiOf(const QKeyEvent& event);
 
+// A key held with Alt or Super: it types nothing and only reaches the menu
+// access keys. AltGr is not one (X reports it as neither, Windows as
+// Ctrl+Alt), so the characters it types still arrive.
+bool HeldWithAltOrSuper(Qt::KeyboardModifiers modifiers);
+// A key press that would type a character into a box.
+bool TypesCharacter(const QKeyEvent& event);
+
 // A key press that types the given code, for a handler that replaced the
 // code; null for a code no key stands for.
 std::unique_ptr<QKeyEvent> KeyEventFor(int keyAscii);

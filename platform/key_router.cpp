@@ -52,6 +52,9 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
 bool KeyRouter::OnKeyPress(QWidget* receiver, QKeyEvent* event) {
   Control* control = FocusTracker::Instance().ControlOf(receiver);
   if (!control || HandlersStopped()) return false;
+  // Such a key belongs to the menu access keys alone, which Qt has offered
+  // it to already: no control types it.
+  if (HeldWithAltOrSuper(event->modifiers()) && TypesCharacter(*event)) return true;
   const int typed = KeyAsciiOf(*event);
   if (typed != 0 && control->TakesCharacters()) {
     int code = typed;

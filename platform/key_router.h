@@ -11,6 +11,7 @@ namespace platform::detail {
 //  - KeyPress: each typed character goes to the control's handler first,
 //    which may change the code (the changed character is typed instead) or
 //    drop it with 0;
+//  - a key held with Alt or Super types nothing into any control;
 //  - Enter clicks a focused command button, else the form's default button;
 //  - a menu shortcut of the window wins over a box that would take the key
 //    itself (Ctrl+A selects all in a line edit, but here it is the menu's).

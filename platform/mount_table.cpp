@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/system_path.h"
+
 namespace platform {
 
 namespace {
@@ -58,7 +60,8 @@ bool HasHiddenPart(const QString& path) {
   return path.contains(QStringLiteral("/."));
 }
 
-// mountinfo writes a blank, tab, newline and backslash as "\ooo".
+// mountinfo writes a blank, tab, newline and backslash as "\ooo"; the
+// other bytes of a path stand as they are, text or not.
 QString DecodeOctal(std::string_view field) {
   std::string bytes;
   for (size_t i = 0; i < field.size(); ++i) {
@@ -72,7 +75,7 @@ QString DecodeOctal(std::string_view field) {
     }
     bytes += field[i];
   }
-  return QString::fromUtf8(bytes);
+  return PathFromSystem(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 std::vector<std::string_view> SplitBlanks(std::string_view line) {

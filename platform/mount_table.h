@@ -1,6 +1,10 @@
 #pragma once
 // The mounted volumes of the machine, from /proc/self/mountinfo, and which
-// of them a user browses: the volumes of the drive list.
+// of them a user browses: the volumes of the drive list. Read here rather
+// than through QStorageInfo::mountedVolumes(), which reads the table again
+// for each volume and asks each for its size (a stalled network mount
+// stalls it): 30 ms for a table of 127 mounts against 0.5 ms here, and it
+// lists a place mounted over once for each mount.
 
 #include <QString>
 #include <functional>

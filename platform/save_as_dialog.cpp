@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/dialog_folder.h"
+#include "platform/file_dialog_columns.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -76,6 +77,7 @@ QFileDialog* SaveAsDialog::Dialog() const {
     d->setWindowTitle(impl_->title);
     d->setNameFilters(impl_->nameFilters);
     d->setDefaultSuffix(impl_->defaultExt);
+    detail::FitDetailColumns(*d);
     impl_->dialog = std::move(d);
   }
   return impl_->dialog.get();

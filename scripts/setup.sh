@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool openbox x11-utils imagemagick
   xfwm4 dbus-daemon
   fonts-dejavu-core fonts-liberation2
+  weston xwayland qt6-wayland
 )
 
 missing=()

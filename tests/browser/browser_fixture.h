@@ -85,7 +85,7 @@ class BrowserTest : public ::testing::Test {
 
   // The drive entries as the browser shows them, for the fixture's table.
   QStringList DriveEntries() const {
-    return {"Drive:/", "Drive:" + (files.Path("disk") + " [Data]").toUpper()};
+    return {"Drive:/", "Drive:" + files.Path("disk") + " [DATA]"};
   }
   QString PlaceFile() const { return config.Path("quorvelin-item-editor/ZOLV.ini"); }
   std::string ReadPlaceFile() const {

@@ -91,7 +91,7 @@ TEST_F(ListingTest, RefreshSeesAVolumeMountedSinceTheLastListing) {
   browser::Form2& browser = Open(items);
   mounts += MountLine(files.Path("stick"), "/dev/fake-stick");
   browser.Toolbar1.ClickButton(6);
-  EXPECT_EQ(Entries().back(), "Drive:" + files.Path("stick").toUpper());
+  EXPECT_EQ(Entries().back(), "Drive:" + files.Path("stick"));
 }
 
 TEST_F(ListingTest, IconViewButtonsListWhileTheOtherIconViewIsSet) {

@@ -154,7 +154,7 @@ TEST_F(NavigationTest, AFolderThatCannotBeEnteredLeavesTheBrowserWhereItWasWithA
 
 TEST_F(NavigationTest, AnotherDriveListsItsCurrentFolderAndComingBackTheFolderListedThere) {
   browser::Form2& browser = Open(items);
-  const QString disk = (files.Path("disk") + " [Data]").toUpper();
+  const QString disk = files.Path("disk") + " [DATA]";
   DoubleClick(disk);
   EXPECT_EQ(Listed(), files.Path("disk"));  // never listed there: its root
   EXPECT_EQ(browser.Drive1.DriveMountPoint(), files.Path("disk"));
@@ -179,7 +179,7 @@ TEST_F(NavigationTest, ADriveThatCannotBeReadFallsBackToTheListedDriveWithoutAMe
   browser::Form2& browser = Open(items);
   const QStringList before = Entries();
   const int listings = browser.ListingsRun();
-  DoubleClick("/MEDIA/FAKE-DRIVE-WITHOUT-MEDIUM");
+  DoubleClick("/media/fake-drive-without-medium");
   EXPECT_EQ(Entries(), before);
   EXPECT_EQ(browser.Caption(), "Open - " + items);
   EXPECT_EQ(browser.ListingsRun(), listings);
@@ -192,7 +192,7 @@ TEST_F(NavigationTest, ADriveEntryWhoseDriveIsGoneFallsBackWithoutAMessage) {
   files.MakeFolder("stick");
   mounts += MountLine(files.Path("stick"), "/dev/fake-stick");
   browser::Form2& browser = Open(items);
-  const QString stick = files.Path("stick").toUpper();
+  const QString stick = files.Path("stick");
   Click(stick);
   // Taken out since the listing: the model no longer knows it.
   mounts = MountLine("/", "/dev/fake-root");
@@ -207,7 +207,7 @@ TEST_F(NavigationTest, ADriveWhoseLastFolderIsGoneListsItsRoot) {
   browser::Form2& browser = Open(files.Path("disk/games"));
   DoubleClick("/");
   std::filesystem::remove(files.path() / "disk" / "games");
-  DoubleClick((files.Path("disk") + " [Data]").toUpper());
+  DoubleClick(files.Path("disk") + " [DATA]");
   EXPECT_EQ(Listed(), files.Path("disk"));
   EXPECT_EQ(browser.Drive1.DriveMountPoint(), files.Path("disk"));
 }

@@ -46,6 +46,21 @@ TEST(Drives, RootComesFirstAndALaterMountOnTheSamePlaceWins) {
   EXPECT_EQ(drives[1].Text(), "/data [NEW]");
 }
 
+// A listing names no folder that is not there: only the label is
+// upper-cased.
+TEST(Drives, ListedTextKeepsTheMountPointsCaseAndUpperCasesTheLabel) {
+  const struct {
+    Drive drive;
+    QString listed;
+  } cases[] = {
+      {{"/", ""}, "/"},
+      {{"/tmp/data", ""}, "/tmp/data"},
+      {{"/media/ann/My Stick", "Photos 2"}, "/media/ann/My Stick [PHOTOS 2]"},
+      {{"/mnt/Clé", "clé"}, "/mnt/Clé [CLÉ]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.drive.ListedText(), c.listed);
+}
+
 TEST(Drives, AnEntrysTextFindsItsDriveInAnyLetterCase) {
   const std::vector<Drive> drives = ParseDrives(kMounts, kLabels);
   const struct {
@@ -53,6 +68,7 @@ TEST(Drives, AnEntrysTextFindsItsDriveInAnyLetterCase) {
   } cases[] = {
       {"/media/ann/My Stick [STICK]", "/media/ann/My Stick"},
       {"/MEDIA/ANN/MY STICK [STICK]", "/media/ann/My Stick"},
+      {"/ [SYSTEM]", "/"},  // as listed
       {"/DATA", "/data"},
       {"  /data ", "/data"},  // padded, as typed or read back
       {"/media/ann/My Stick", ""},  // a labelled volume's place alone is not its text
@@ -70,6 +86,15 @@ TEST(Drives, AnExactTextWinsOverOneThatDiffersInLetterCase) {
                       MountInfoLine("/mnt/disk", "ext4", "/dev/sdc2"),
                   {});
   EXPECT_EQ(FindDrive(drives, "/mnt/disk")->root, "/mnt/disk");
+}
+
+TEST(Drives, AListedTextFindsItsOwnDriveAmongOnesThatDifferInLetterCase) {
+  const std::vector<Drive> drives =
+      ParseDrives(MountInfoLine("/mnt/disk", "ext4", "/dev/sdc1") +
+                      MountInfoLine("/mnt/Disk", "ext4", "/dev/sdc2"),
+                  {{"/dev/sdc1", "data"}, {"/dev/sdc2", "data"}});
+  EXPECT_EQ(FindDrive(drives, "/mnt/Disk [DATA]")->root, "/mnt/Disk");
+  EXPECT_EQ(FindDrive(drives, "/mnt/disk [DATA]")->root, "/mnt/disk");
 }
 
 TEST(Drives, ReadsTheTablesTestsPutInPlaceOfTheSystems) {

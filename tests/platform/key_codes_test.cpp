@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"arrow", Qt::Key_Left, kNone, "", 0},
         KeyCase{"function key", Qt::Key_F1, kNone, "", 0},
         KeyCase{"alt+letter", Qt::Key_F, Qt::AltModifier, "f", 0},
+        KeyCase{"super+letter", Qt::Key_K, Qt::MetaModifier, "k", 0},
+        KeyCase{"AltGr as Windows gives it", Qt::Key_Q, kCtrl | Qt::AltModifier, "@", '@'},
         KeyCase{"ctrl+digit", Qt::Key_1, kCtrl, "1", 0},
         KeyCase{"lone shift", Qt::Key_Shift, Qt::ShiftModifier, "", 0}));
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls.h"
+#include "platform/digit_key_filter.h"
 #include "platform/testing/user_input.h"
 #include "test_form.h"
 
@@ -121,6 +122,47 @@ TEST_F(MenuTest, ShortcutsWorkWhereverTheFocusIsEvenOverABoxsOwnKeys) {
   EXPECT_EQ(log, (QStringList{"open", "save"}));
   EXPECT_EQ(keys, 0) << "the menu took the keys, the box saw none";
   EXPECT_FALSE(box.LineEdit()->hasSelectedText());
+}
+
+// Every kind of box, driven by the keys of one session: digits typed
+// between keys held with Alt or Super, which type nothing and raise no
+// KeyPress, and then Alt+F, which still opens the File menu.
+TEST_F(MenuTest, KeysHeldWithAltOrSuperTypeNothingButAltFOpensTheMenu) {
+  TextBox number(form, "Text_ReqSTR");
+  ComboBox code(form, "Combo_Magic", ComboBox::Style::DropDownCombo);
+  number.Move(0, 300, 495, 285);
+  code.Move(0, 600, 1500, 315);
+  QStringList keyPresses;
+  box.KeyPress = [&](int& c) { keyPresses << QString(QChar(c)); };
+  code.KeyPress = box.KeyPress;
+  number.KeyPress = [&](int& c) {
+    keyPresses << QString(QChar(c));
+    c = DigitKeyFilter(c);
+  };
+  ASSERT_TRUE(ShowAndActivate(form));
+  struct Held {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Held held[] = {{Qt::Key_B, Qt::AltModifier},
+                       {Qt::Key_Minus, Qt::AltModifier},
+                       {Qt::Key_Period, Qt::AltModifier},
+                       {Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier},
+                       {Qt::Key_K, Qt::MetaModifier}};
+  for (Control* control : std::initializer_list<Control*>{&box, &number, &code}) {
+    SCOPED_TRACE(control->Name().toStdString());
+    keyPresses.clear();
+    ASSERT_TRUE(FocusControl(*control));
+    TypeText(*control, "1");
+    for (const Held& h : held) PressKey(*control, h.key, h.modifiers);
+    TypeText(*control, "2");
+    const QString text = control == &code ? code.Text() : static_cast<TextBox*>(control)->Text();
+    EXPECT_EQ(text, "12");
+    EXPECT_EQ(keyPresses, (QStringList{"1", "2"}));
+    PressKey(*control, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(file.QtMenu()->isVisible()) << "Alt+F opened no menu";
+    file.QtMenu()->hide();
+  }
 }
 
 TEST_F(MenuTest, TriggerRunsClickButASeparatorRunsNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mount_info_line.h"
+#include "platform/system_path.h"
 
 namespace platform {
 namespace {
@@ -20,6 +21,12 @@ TEST(ParseMountInfo, TakesPointTypeAndSourceAndDecodesEscapes) {
   EXPECT_EQ(mounts[0].fsType, "vfat");
   EXPECT_EQ(mounts[0].source, "/dev/sdb1");
   EXPECT_EQ(mounts[1].mountPoint, "/proc");
+}
+
+TEST(ParseMountInfo, APlaceThatIsNotTextGoesBackToTheSystemByteForByte) {
+  const std::vector<Mount> mounts = ParseMountInfo(MountInfoLine("/mnt/caf\xe9", "ext4", "/dev/sdb1"));
+  ASSERT_EQ(mounts.size(), 1u);
+  EXPECT_EQ(PathToSystem(mounts[0].mountPoint), QByteArray("/mnt/caf\xe9"));
 }
 
 TEST(IsBrowsableMount, UserVolumesYesSystemAndPseudoNo) {

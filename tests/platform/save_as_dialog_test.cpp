@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -201,6 +203,71 @@ TEST_F(SaveAsDialogTest, RealDialogInAFolderNamedByBytesThatAreNotTextSavesThere
   }
   ChangeFolder(start);
 }
+
+// The detail view, once the folder is listed: every column shows its texts
+// whole and lies inside the view. In the program's small font and in Qt's
+// default one.
+class SaveAsDialogColumnsTest : public SaveAsDialogTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    font = QApplication::font();
+    if (GetParam() > 0) {
+      QFont small(QStringLiteral("Liberation Sans"));
+      small.setPixelSize(GetParam());
+      QApplication::setFont(small);
+    }
+  }
+  void TearDown() override { QApplication::setFont(font); }
+  QFont font;
+};
+
+TEST_P(SaveAsDialogColumnsTest, RealDialogOpensWithItsColumnsWhole) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("A folder"));
+  QFile item(dir.filePath("axe.itm"));
+  ASSERT_TRUE(item.open(QIODevice::WriteOnly));
+  item.write(QByteArray(400, '\0'));
+  item.close();
+  const QString start = QDir::currentPath();
+  ASSERT_TRUE(ChangeFolder(dir.path()));
+  QStringList cut;
+  bool listed = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    auto* tree = d->findChild<QTreeView*>("treeView");
+    ASSERT_NE(tree, nullptr);
+    listed = QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) == 2; });
+    QApplication::processEvents();
+    const QHeaderView* header = tree->header();
+    for (int column = 0; column < header->count(); ++column) {
+      if (header->isSectionHidden(column)) continue;
+      // The tree view's own measure, public through its base.
+      const QAbstractItemView* view = tree;
+      const int needed = std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+      const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+      if (header->sectionSize(column) < needed || right > tree->viewport()->width()) {
+        cut << QStringLiteral("%1: %2 of %3 px, ends at %4 of %5")
+                   .arg(tree->model()->headerData(column, Qt::Horizontal).toString())
+                   .arg(header->sectionSize(column))
+                   .arg(needed)
+                   .arg(right)
+                   .arg(tree->viewport()->width());
+      }
+    }
+    d->reject();
+  });
+  EXPECT_FALSE(dialog.Show());
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(cut, QStringList{});
+  ChangeFolder(start);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SaveAsDialogColumnsTest, ::testing::Values(0, 10),
+                         [](const auto& info) {
+                           return info.param == 0 ? std::string("DefaultFont")
+                                                  : "Font" + std::to_string(info.param) + "px";
+                         });
 
 }  // namespace
 }  // namespace platform::testing
