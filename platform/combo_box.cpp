@@ -1,21 +1,81 @@
+#include <QAbstractListModel>
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "platform/controls.h"
 #include "platform/handler_gate.h"
 
 namespace platform {
 namespace {
+
+// The entries of a list: plain texts, chosen but never edited or dragged.
+// Qt's default model builds an item object per entry, which a list of 168
+// entries pays for at start-up.
+class EntryModel : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  void Append(const QStringList& entries) {
+    if (entries.isEmpty()) return;
+    beginInsertRows(QModelIndex(), entries_.size(), entries_.size() + entries.size() - 1);
+    entries_ += entries;
+    endInsertRows();
+  }
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= entries_.size()) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return entries_.at(index.row());
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
+  }
+  bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override {
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > entries_.size()) return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    entries_.remove(row, count);
+    endRemoveRows();
+    return true;
+  }
+
+ private:
+  QStringList entries_;
+};
+
+// Qt gives an editable list a completer of its own unless its line edit
+// brings one, and this toolkit removes it again at once (typed text is
+// never completed by Qt). A line edit that brings this idle one spares
+// building a completer for every list.
+QCompleter* IdleCompleter() {
+  static QPointer<QCompleter> idle;
+  if (!idle) idle = new QCompleter(QCoreApplication::instance());
+  return idle;
+}
+
 QComboBox* MakeCombo(ComboBox::Style style) {
   auto* combo = new QComboBox;
+  combo->setModel(new EntryModel(combo));
   if (style == ComboBox::Style::DropDownCombo) {
-    combo->setEditable(true);
+    // As setEditable(true) would, without sizing the list to its contents
+    // before it has its place.
+    auto* edit = new QLineEdit;
+    edit->setCompleter(IdleCompleter());
+    combo->setLineEdit(edit);
     combo->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an entry
     combo->setCompleter(nullptr);                 // nor is it completed by Qt
   }
   combo->setMaxVisibleItems(8);
   return combo;
 }
+
+EntryModel* EntriesOf(QComboBox* combo) { return static_cast<EntryModel*>(combo->model()); }
+
 }  // namespace
 
 ComboBox::ComboBox(Form& form, const QString& name, Style style)
@@ -52,7 +112,7 @@ void ComboBox::AddItems(const QStringList& entries) {
   QComboBox* combo = Combo();
   const bool noChoice = combo->currentIndex() < 0;
   const QString text = combo->currentText();
-  combo->addItems(entries);
+  EntriesOf(combo)->Append(entries);
   // Qt chooses the first entry of a list that had none; here a list has no
   // choice until one is made, and its text stays as it was.
   if (noChoice) {

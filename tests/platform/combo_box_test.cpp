@@ -42,6 +42,29 @@ TEST_F(ComboBoxTest, StylesAreEditableOrNot) {
   EXPECT_EQ(list.List(3), "");
 }
 
+TEST_F(ComboBoxTest, EntriesAreAddedInOrderAndClearedApart) {
+  codes.SetText("7");
+  list.AddItems({"03 Stone", "04 Wind"});
+  codes.AddItem("03 Stone");
+  EXPECT_EQ(list.ListCount(), 5);
+  EXPECT_EQ(list.List(3), "03 Stone");
+  EXPECT_EQ(list.List(4), "04 Wind");
+  EXPECT_EQ(list.ListIndex(), -1) << "adding entries chooses none";
+  EXPECT_EQ(codes.Text(), "7") << "nor changes an editable list's text";
+  codes.Clear();
+  EXPECT_EQ(codes.ListCount(), 0);
+  EXPECT_EQ(codes.Text(), "7") << "clearing the entries leaves the text";
+  EXPECT_EQ(list.ListCount(), 5);
+}
+
+TEST_F(ComboBoxTest, SetTextOnAListChoosesTheEntryOfThatTextInAnyCase) {
+  list.SetText("01 FIRE");
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(list.Text(), "01 Fire");
+  list.SetText("05 Mud");
+  EXPECT_EQ(list.ListIndex(), 1) << "a text of no entry changes nothing";
+}
+
 TEST_F(ComboBoxTest, SetListIndexRaisesClickEvenWhenAlreadyChosen) {
   list.SetListIndex(1);
   list.SetListIndex(1);
