@@ -1,4 +1,3 @@
-#include <QAbstractListModel>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -10,43 +9,6 @@
 
 namespace platform {
 namespace {
-
-// The entries of a list: plain texts, chosen but never edited or dragged.
-// Qt's default model builds an item object per entry, which a list of 168
-// entries pays for at start-up.
-class EntryModel : public QAbstractListModel {
- public:
-  using QAbstractListModel::QAbstractListModel;
-
-  void Append(const QStringList& entries) {
-    if (entries.isEmpty()) return;
-    beginInsertRows(QModelIndex(), entries_.size(), entries_.size() + entries.size() - 1);
-    entries_ += entries;
-    endInsertRows();
-  }
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.row() >= entries_.size()) return {};
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    return entries_.at(index.row());
-  }
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
-                           : Qt::NoItemFlags;
-  }
-  bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override {
-    if (parent.isValid() || row < 0 || count <= 0 || row + count > entries_.size()) return false;
-    beginRemoveRows(QModelIndex(), row, row + count - 1);
-    entries_.remove(row, count);
-    endRemoveRows();
-    return true;
-  }
-
- private:
-  QStringList entries_;
-};
 
 // Qt gives an editable list a completer of its own unless its line edit
 // brings one, and this toolkit removes it again at once (typed text is
@@ -60,10 +22,9 @@ QCompleter* IdleCompleter() {
 
 QComboBox* MakeCombo(ComboBox::Style style) {
   auto* combo = new QComboBox;
-  combo->setModel(new EntryModel(combo));
   if (style == ComboBox::Style::DropDownCombo) {
-    // As setEditable(true) would, without sizing the list to its contents
-    // before it has its place.
+    // Editable as setEditable(true) makes it, without the drop-down Qt
+    // readies there and the size it gives the list before it has a place.
     auto* edit = new QLineEdit;
     edit->setCompleter(IdleCompleter());
     combo->setLineEdit(edit);
@@ -73,8 +34,6 @@ QComboBox* MakeCombo(ComboBox::Style style) {
   combo->setMaxVisibleItems(8);
   return combo;
 }
-
-EntryModel* EntriesOf(QComboBox* combo) { return static_cast<EntryModel*>(combo->model()); }
 
 }  // namespace
 
@@ -112,7 +71,7 @@ void ComboBox::AddItems(const QStringList& entries) {
   QComboBox* combo = Combo();
   const bool noChoice = combo->currentIndex() < 0;
   const QString text = combo->currentText();
-  EntriesOf(combo)->Append(entries);
+  combo->addItems(entries);
   // Qt chooses the first entry of a list that had none; here a list has no
   // choice until one is made, and its text stays as it was.
   if (noChoice) {
