@@ -1,5 +1,8 @@
 #include "platform/compact_style.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
 
@@ -7,6 +10,50 @@ namespace platform {
 namespace {
 constexpr int kComboArrowWidth = 14;
 constexpr int kComboTextInset = 3;
+
+// Qt asks for the overflow arrow whenever it builds a toolbar or a menu
+// bar, and decoding its pictures costs about as much as building the bar;
+// the designed windows never overflow, so it is read when first drawn.
+class IconOnFirstUse : public QIconEngine {
+ public:
+  IconOnFirstUse(QStyle* style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
+      : style_(style), which_(which) {
+    option_.direction = direction;  // the arrow points the other way right to left
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return Icon().pixmap(size, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Icon().availableSizes(mode, state);
+  }
+  bool isNull() override { return Icon().isNull(); }
+  QIconEngine* clone() const override { return new IconOnFirstUse(*this); }
+
+ private:
+  const QIcon& Icon() {
+    if (!read_ && style_) icon_ = style_->standardIcon(which_, &option_);
+    read_ = true;
+    return icon_;
+  }
+
+  QPointer<QStyle> style_;
+  QStyle::StandardPixmap which_;
+  QStyleOption option_;
+  bool read_ = false;
+  QIcon icon_;
+};
+
 }  // namespace
 
 CompactStyle::CompactStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -34,6 +81,14 @@ QRect CompactStyle::subControlRect(ComplexControl control, const QStyleOptionCom
               r.width() - kComboArrowWidth - kComboTextInset - 1, r.height() - 4};
   }
   return QProxyStyle::subControlRect(control, option, part, widget);
+}
+
+QIcon CompactStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                 const QWidget* widget) const {
+  if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+    return QIcon(new IconOnFirstUse(
+        baseStyle(), icon, option ? option->direction : QGuiApplication::layoutDirection()));
+  return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 }  // namespace platform
