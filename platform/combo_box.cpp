@@ -35,6 +35,18 @@ QComboBox* MakeCombo(ComboBox::Style style) {
   return combo;
 }
 
+// Counts the Change handlers running for texts set by code.
+class SettingText {
+ public:
+  explicit SettingText(int& depth) : depth_(depth) { ++depth_; }
+  ~SettingText() { --depth_; }
+  SettingText(const SettingText&) = delete;
+  SettingText& operator=(const SettingText&) = delete;
+
+ private:
+  int& depth_;
+};
+
 }  // namespace
 
 ComboBox::ComboBox(Form& form, const QString& name, Style style)
@@ -100,9 +112,21 @@ int ComboBox::ListIndex() const {
   return Text() == List(index) ? index : -1;
 }
 
+// Putting a text leaves it whole, without selection, the cursor at its end
+// and nothing to undo. A field already in just that state (Qt has put the
+// entry there as the choice changed) is not laid out a second time.
 void ComboBox::PutText(const QString& text) {
   knownText_ = text;
-  if (QLineEdit* edit = Combo()->lineEdit()) edit->setText(text);
+  if (settingText_ > 0) {
+    pendingText_ = text;
+    return;
+  }
+  QLineEdit* edit = Combo()->lineEdit();
+  if (!edit) return;
+  const bool asPut = edit->text() == text && edit->cursorPosition() == text.size() &&
+                     !edit->hasSelectedText() && !edit->isUndoAvailable() &&
+                     !edit->isRedoAvailable() && !edit->isModified();
+  if (!asPut) edit->setText(text);
 }
 
 void ComboBox::SetListIndex(int index) {
@@ -116,16 +140,26 @@ void ComboBox::SetListIndex(int index) {
   detail::Fire(Click);
 }
 
-QString ComboBox::Text() const { return Combo()->currentText(); }
+QString ComboBox::Text() const {
+  return settingText_ > 0 ? pendingText_ : Combo()->currentText();
+}
 
 void ComboBox::SetText(const QString& text) {
   if (style_ == Style::DropDownCombo) {
-    PutText(text);
-  } else {
-    // A list that takes no typing shows only its entries.
-    const int index = Combo()->findText(text, Qt::MatchFixedString);
-    if (index >= 0) Combo()->setCurrentIndex(index);
+    // The Change handlers see the new text at once, and the field takes the
+    // text they leave, laid out once: a code list completes a typed code
+    // from inside its Change, replacing the text straight away.
+    {
+      const SettingText setting(settingText_);
+      PutText(text);
+      detail::Fire(Change);
+    }
+    if (settingText_ == 0) PutText(pendingText_);
+    return;
   }
+  // A list that takes no typing shows only its entries.
+  const int index = Combo()->findText(text, Qt::MatchFixedString);
+  if (index >= 0) Combo()->setCurrentIndex(index);
   detail::Fire(Change);
 }
 
