@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
@@ -37,6 +38,30 @@ TEST(CompactStyle, OverflowArrowIsFusionsOwn) {
   EXPECT_EQ(compact.standardIcon(QStyle::SP_DirIcon).availableSizes(),
             fusion->standardIcon(QStyle::SP_DirIcon).availableSizes())
       << "every other icon is Fusion's as it stands";
+}
+
+// The group box frame is drawn as Fusion draws it, pixel for pixel: below
+// a title or a check box, near the top without either.
+TEST(CompactStyle, GroupBoxFrameIsFusionsOwn) {
+  CompactStyle compact;
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  for (const char* title : {"Req", ""}) {
+    for (bool checkable : {false, true}) {
+      for (QSize size : {QSize(41, 91), QSize(200, 60), QSize(12, 12)}) {
+        QImage drawn[2];
+        int i = 0;
+        for (QStyle* style : {static_cast<QStyle*>(&compact), fusion.get()}) {
+          QGroupBox box(QString::fromLatin1(title));
+          box.setCheckable(checkable);
+          box.setStyle(style);
+          box.resize(size);
+          drawn[i++] = box.grab().toImage();
+        }
+        EXPECT_EQ(drawn[0], drawn[1]) << "title '" << title << "', check box " << checkable
+                                      << ", " << size.width() << " x " << size.height();
+      }
+    }
+  }
 }
 
 TEST(CompactStyle, ToolbarThatOverflowsShowsTheArrow) {
