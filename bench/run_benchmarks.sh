@@ -38,7 +38,11 @@ fdfile=$work/display
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$fdfile" ] && break; sleep 0.05; done
+if [ ! -s "$fdfile" ]; then
+  echo "Xvfb did not start" >&2
+  exit 1
+fi
 export DISPLAY=":$(cat "$fdfile")" QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$work/empty" "$work/runtime" && chmod 700 "$work/runtime"
