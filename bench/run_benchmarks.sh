@@ -39,11 +39,12 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 600); do [ -s "$fdfile" ] && break; sleep 0.05; done
-if [ ! -s "$fdfile" ]; then
+export DISPLAY=":$(cat "$fdfile")" QT_QPA_PLATFORM=xcb
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+if ! xdpyinfo >/dev/null 2>&1; then
   echo "Xvfb did not start" >&2
   exit 1
 fi
-export DISPLAY=":$(cat "$fdfile")" QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$work/empty" "$work/runtime" && chmod 700 "$work/runtime"
 
