@@ -1,6 +1,8 @@
 #include "assets/pictures.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <algorithm>
 
 #include "assets/picture_files.h"
@@ -19,7 +21,14 @@ QString PathOf(const QString& fileName) {
   return ":/assets/pictures/" + fileName;
 }
 
-QImage Load(const QString& fileName) { return QImage(PathOf(fileName)); }
+// Each picture is read by Qt's own reader for its kind, named by its file's
+// suffix. Left to guess, Qt first loads every image format plugin installed,
+// and the libraries behind them, to ask whether it reads the file.
+QImage Load(const QString& fileName) {
+  QImageReader reader(PathOf(fileName), QFileInfo(fileName).suffix().toLatin1());
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
 
 template <typename Keys>
 bool HasKey(const Keys& keys, const QString& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "record/field_layout.h"
 #include "record/item_hex.h"
 
 namespace editor {
@@ -173,6 +175,8 @@ class Form1 : public platform::Form {
 
   QString commandLine_;
   std::map<std::string, platform::Control*> controls_;
+  // The control of each row of the record's field layout, for ShowItem.
+  std::array<platform::Control*, record::kFieldCount> fieldControls_{};
   std::map<std::string, std::unique_ptr<platform::Label>> labels_;
 };
 

@@ -106,6 +106,8 @@ Form1::Form1(QString commandLine)
            &Command_Indestructible, &Command_Prefix, &Command_Suffix, &Text_TempEar}) {
     controls_[c->Name().toStdString()] = c;
   }
+  for (size_t row = 0; row < record::ItemFieldLayout.size(); ++row)
+    fieldControls_[row] = FieldControl(std::string(record::ItemFieldLayout[row].control));
   BuildFrame();
   BuildToolbar();
   PlaceControls();

@@ -35,7 +35,7 @@ void Form1::ShowItem() {
   using record::FieldForm;
   for (int row : record::ShowOrder()) {
     const record::FieldSpec& field = record::ItemFieldLayout[row];
-    platform::Control* control = FieldControl(std::string(field.control));
+    platform::Control* control = fieldControls_[row];
     const int byte = ItemHex.GetByte(field.offset);
     switch (field.form) {
       case FieldForm::HexPair:

@@ -1,21 +1,52 @@
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "platform/controls.h"
 #include "platform/handler_gate.h"
 
 namespace platform {
 namespace {
+
+// Qt gives an editable list a completer of its own unless its line edit
+// brings one, and this toolkit removes it again at once (typed text is
+// never completed by Qt). A line edit that brings this idle one spares
+// building a completer for every list.
+QCompleter* IdleCompleter() {
+  static QPointer<QCompleter> idle;
+  if (!idle) idle = new QCompleter(QCoreApplication::instance());
+  return idle;
+}
+
 QComboBox* MakeCombo(ComboBox::Style style) {
   auto* combo = new QComboBox;
   if (style == ComboBox::Style::DropDownCombo) {
-    combo->setEditable(true);
+    // Editable as setEditable(true) makes it, without the drop-down Qt
+    // readies there and the size it gives the list before it has a place.
+    auto* edit = new QLineEdit;
+    edit->setCompleter(IdleCompleter());
+    combo->setLineEdit(edit);
     combo->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an entry
     combo->setCompleter(nullptr);                 // nor is it completed by Qt
   }
   combo->setMaxVisibleItems(8);
   return combo;
 }
+
+// Counts the Change handlers running for texts set by code.
+class SettingText {
+ public:
+  explicit SettingText(int& depth) : depth_(depth) { ++depth_; }
+  ~SettingText() { --depth_; }
+  SettingText(const SettingText&) = delete;
+  SettingText& operator=(const SettingText&) = delete;
+
+ private:
+  int& depth_;
+};
+
 }  // namespace
 
 ComboBox::ComboBox(Form& form, const QString& name, Style style)
@@ -81,9 +112,21 @@ int ComboBox::ListIndex() const {
   return Text() == List(index) ? index : -1;
 }
 
+// Putting a text leaves it whole, without selection, the cursor at its end
+// and nothing to undo. A field already in just that state (Qt has put the
+// entry there as the choice changed) is not laid out a second time.
 void ComboBox::PutText(const QString& text) {
   knownText_ = text;
-  if (QLineEdit* edit = Combo()->lineEdit()) edit->setText(text);
+  if (settingText_ > 0) {
+    pendingText_ = text;
+    return;
+  }
+  QLineEdit* edit = Combo()->lineEdit();
+  if (!edit) return;
+  const bool asPut = edit->text() == text && edit->cursorPosition() == text.size() &&
+                     !edit->hasSelectedText() && !edit->isUndoAvailable() &&
+                     !edit->isRedoAvailable() && !edit->isModified();
+  if (!asPut) edit->setText(text);
 }
 
 void ComboBox::SetListIndex(int index) {
@@ -97,16 +140,26 @@ void ComboBox::SetListIndex(int index) {
   detail::Fire(Click);
 }
 
-QString ComboBox::Text() const { return Combo()->currentText(); }
+QString ComboBox::Text() const {
+  return settingText_ > 0 ? pendingText_ : Combo()->currentText();
+}
 
 void ComboBox::SetText(const QString& text) {
   if (style_ == Style::DropDownCombo) {
-    PutText(text);
-  } else {
-    // A list that takes no typing shows only its entries.
-    const int index = Combo()->findText(text, Qt::MatchFixedString);
-    if (index >= 0) Combo()->setCurrentIndex(index);
+    // The Change handlers see the new text at once, and the field takes the
+    // text they leave, laid out once: a code list completes a typed code
+    // from inside its Change, replacing the text straight away.
+    {
+      const SettingText setting(settingText_);
+      PutText(text);
+      detail::Fire(Change);
+    }
+    if (settingText_ == 0) PutText(pendingText_);
+    return;
   }
+  // A list that takes no typing shows only its entries.
+  const int index = Combo()->findText(text, Qt::MatchFixedString);
+  if (index >= 0) Combo()->setCurrentIndex(index);
   detail::Fire(Change);
 }
 

@@ -23,7 +23,10 @@ Control::Control(Frame& frame, QWidget* widget, const QString& name)
 
 void Control::Register() {
   widget_->setObjectName(name_);
-  widget_->show();  // visible within its parent, as designed
+  // Visible within its parent, as designed. Built before its parent is
+  // shown, it shows with the parent, by then in its place: shown now, Qt
+  // would first size it to its contents, which costs a text layout each.
+  if (widget_->parentWidget()->isVisible()) widget_->show();
   form_->AddToTabOrder(this);
   detail::FocusTracker::Instance().Add(this);
   detail::KeyRouter::Install();

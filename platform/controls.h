@@ -181,6 +181,8 @@ class ComboBox : public Control {
 
   Style style_;
   QString knownText_;  // the field's text as last set or typed
+  int settingText_ = 0;  // Change handlers running for a text set by code
+  QString pendingText_;  // the text they see, put into the field after them
 };
 
 // Check box; Value is 0 (clear) or 1 (checked). Changing Value from code

@@ -5,6 +5,9 @@
 namespace platform::detail {
 
 PictureCanvas::PictureCanvas() : background_(palette().color(QPalette::Window)) {
+  // No area until the box is placed: a new widget's size is Qt's guess for
+  // a window (640 x 480), a canvas of 1.2 MB drawn on by nobody.
+  resize(0, 0);
   setFocusPolicy(Qt::NoFocus);
   SetBorder(true);
   FitImage();

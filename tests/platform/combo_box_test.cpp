@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
+#include <functional>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,29 @@ TEST_F(ComboBoxTest, StylesAreEditableOrNot) {
   EXPECT_EQ(list.ListCount(), 3);
   EXPECT_EQ(list.List(2), "02 Ice");
   EXPECT_EQ(list.List(3), "");
+}
+
+TEST_F(ComboBoxTest, EntriesAreAddedInOrderAndClearedApart) {
+  codes.SetText("7");
+  list.AddItems({"03 Stone", "04 Wind"});
+  codes.AddItem("03 Stone");
+  EXPECT_EQ(list.ListCount(), 5);
+  EXPECT_EQ(list.List(3), "03 Stone");
+  EXPECT_EQ(list.List(4), "04 Wind");
+  EXPECT_EQ(list.ListIndex(), -1) << "adding entries chooses none";
+  EXPECT_EQ(codes.Text(), "7") << "nor changes an editable list's text";
+  codes.Clear();
+  EXPECT_EQ(codes.ListCount(), 0);
+  EXPECT_EQ(codes.Text(), "7") << "clearing the entries leaves the text";
+  EXPECT_EQ(list.ListCount(), 5);
+}
+
+TEST_F(ComboBoxTest, SetTextOnAListChoosesTheEntryOfThatTextInAnyCase) {
+  list.SetText("01 FIRE");
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(list.Text(), "01 Fire");
+  list.SetText("05 Mud");
+  EXPECT_EQ(list.ListIndex(), 1) << "a text of no entry changes nothing";
 }
 
 TEST_F(ComboBoxTest, SetListIndexRaisesClickEvenWhenAlreadyChosen) {
@@ -91,6 +116,30 @@ TEST_F(ComboBoxTest, SetListIndexInsideChangeRaisesBothAgainNested) {
   EXPECT_EQ(log, (QStringList{"Change 01", "Change 01 Fire", "Codes Click 01 Fire"}));
 }
 
+// A code typed or set is completed from inside Change; the handlers see
+// each text in turn, the field shows only the last one.
+TEST_F(ComboBoxTest, TextCompletedInsideChangeReachesTheFieldOnce) {
+  const std::pair<const char*, std::function<void()>> completions[] = {
+      {"by choosing the entry", [this] { codes.SetListIndex(codes.Text().toInt()); }},
+      {"by setting its text", [this] { codes.SetText(codes.List(codes.Text().toInt())); }},
+  };
+  for (const auto& [how, complete] : completions) {
+    codes.SetText("");
+    log.clear();
+    codes.Change = [this, complete = complete] {
+      log << "Change " + codes.Text();
+      if (codes.Text().size() == 2) complete();
+    };
+    QSignalSpy shown(codes.Combo()->lineEdit(), &QLineEdit::textChanged);
+    codes.SetText("01");
+    EXPECT_EQ(log.value(0), "Change 01") << how;
+    EXPECT_EQ(log.value(1), "Change 01 Fire") << how;
+    EXPECT_EQ(codes.Text(), "01 Fire") << how;
+    EXPECT_EQ(shown.count(), 1) << how << ": the field was laid out for each text";
+    EXPECT_EQ(shown.value(0).value(0).toString(), "01 Fire") << how;
+  }
+}
+
 TEST_F(ComboBoxTest, TypingRaisesChangeForEachCharacterAndCompletesNested) {
   codes.Change = [this] {
     log << "Change " + codes.Text();
@@ -128,6 +177,27 @@ TEST_F(ComboBoxTest, LeavingAnEditableListWithAnEntryTextRaisesNoClick) {
   ASSERT_TRUE(FocusControl(list));
   EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
   EXPECT_EQ(codes.ListCount(), 3);
+}
+
+// A text set from code stands whole in the field, the cursor at its end,
+// nothing selected and nothing to undo, also when it was there already.
+TEST_F(ComboBoxTest, TextSetFromCodeStandsAsPutAlsoWhenUnchanged) {
+  ASSERT_TRUE(ShowAndActivate(form));
+  ASSERT_TRUE(FocusControl(codes));
+  TypeText(codes, "02 Ice");
+  PressKey(codes, Qt::Key_Home);
+  PressKey(codes, Qt::Key_Right, Qt::ShiftModifier);
+  QLineEdit* edit = codes.Combo()->lineEdit();
+  for (const auto& put : std::initializer_list<std::function<void()>>{
+           [&] { codes.SetText("02 Ice"); }, [&] { codes.SetListIndex(2); }}) {
+    PressKey(codes, Qt::Key_Home);
+    PressKey(codes, Qt::Key_Right, Qt::ShiftModifier);
+    put();
+    EXPECT_EQ(codes.Text(), "02 Ice");
+    EXPECT_EQ(edit->cursorPosition(), 6);
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_FALSE(edit->isUndoAvailable());
+  }
 }
 
 TEST_F(ComboBoxTest, KeyPressOnEditableListLikeTextBox) {

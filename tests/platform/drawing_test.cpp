@@ -77,6 +77,17 @@ TEST_F(PictureBoxTest, ABorderTakesItsWidthFromTheCanvas) {
   EXPECT_EQ(picture.Canvas().size(), QSize(16, 16));
 }
 
+TEST(PictureBoxCanvas, HasNoAreaUntilTheBoxIsPlaced) {
+  TestForm form;
+  PictureBox picture(form, "picGraphic");
+  picture.SetBackColor(Qt::black);
+  picture.Cls();
+  EXPECT_TRUE(picture.Canvas().size().isEmpty()) << picture.Canvas().size().width();
+  picture.Move(4515, 465, 915, 1335);
+  EXPECT_EQ(picture.Canvas().size(), QSize(57, 85)) << "inside its border";
+  EXPECT_EQ(picture.Canvas().pixelColor(56, 84), QColor(Qt::black));
+}
+
 TEST(ImageBox, HoldsItsPictureAtItsOwnSize) {
   TestForm form;
   ImageBox image(form, "Image1");
