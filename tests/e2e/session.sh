@@ -13,6 +13,9 @@ begin_session() {
   work=$(mktemp -d)
   trap 'kill "${EDITOR_PID:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
   export XDG_CONFIG_HOME="$work/config"
+  # Built beside the tests, by the build that built the editor.
+  E2E_ROUND_TRIP=$(dirname "$E2E_EDITOR")/../tests/desktop/wm_round_trip
+  [ -x "$E2E_ROUND_TRIP" ] || fail "no wm_round_trip built beside $E2E_EDITOR"
 }
 
 fail() {
@@ -32,6 +35,16 @@ await_window() {
   id=$(timeout "$E2E_WAIT" xdotool search --sync --onlyvisible --name "$1" | head -n 1) ||
     fail "no window named like '$1'"
   echo "$id"
+}
+
+# settle [WINDOW]: until the window manager has handled every event that
+# reached it before, such as a click it holds back until it has decided on
+# focus (the keys typed next would overtake it), a minimise or a double
+# click on a caption; given a window, first until its program has handled
+# every event before (a key, a frame it learned, a place it mended then).
+settle() {
+  ROUND_TRIP_WAIT=$E2E_WAIT "$E2E_ROUND_TRIP" "$@" ||
+    fail "the display did not settle${1:+ for window $1}"
 }
 
 # eventually COMMAND...: runs the command until it succeeds, for at most
@@ -113,9 +126,29 @@ close_editor() {
 # close_window WINDOW: from its frame, as a user closes a dialog.
 close_window() { close_by_frame "$1" is_shown "$1"; }
 
-# click WINDOW X Y: a left click at a point of the window, in pixels.
+# click WINDOW X Y: a left click at a point of the window, in pixels, that
+# has reached the window before the next key stroke.
 click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
+  settle
+}
+
+# toggle_maximised_by_caption WINDOW: a double click on the title bar, as
+# under both window managers, until the window's maximised state changed;
+# a double click whose halves come too far apart is two clicks.
+is_maximised() { window_states "$1" | grep -q MAXIMIZED_VERT; }
+toggle_maximised_by_caption() {
+  local window=$1 was deadline=$((SECONDS + E2E_WAIT)) x y w h l r t b
+  is_maximised "$window" && was=yes || was=no
+  read -r x y w h < <(client_place "$window")
+  read -r l r t b < <(frame_extents "$window")
+  while :; do
+    xdotool mousemove --window "$window" $((w / 2)) $((-t / 2)) click --repeat 2 --delay 80 1
+    settle
+    { is_maximised "$window" && [ $was = no ]; } || { ! is_maximised "$window" && [ $was = yes ]; } &&
+      return
+    [ $SECONDS -lt $deadline ] || fail "double clicks on its caption did not change window $window"
+  done
 }
 
 # The editor window's client area as designed, in twips, without the menu
@@ -135,6 +168,9 @@ click_editor_control() {
 # the path typed over the suggested name, the file type chosen in the list
 # (the dialog remembers the last one), then Save.
 save_as() {
+  # Ctrl+A is the editor's; after a window closed, the window manager gives
+  # the focus back when it gets to it.
+  focus "$EDITOR_WINDOW"
   keys ctrl+a
   local dialog
   dialog=$(await_window "^Save Item As\$")
