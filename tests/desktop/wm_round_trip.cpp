@@ -68,18 +68,8 @@ bool AwaitEvent(xcb_connection_t* connection, Clock::time_point deadline, Test t
 
 int Type(const xcb_generic_event_t& event) { return event.response_type & 0x7f; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const char* wait = std::getenv("ROUND_TRIP_WAIT");
-  const int seconds = wait ? std::atoi(wait) : 30;
+int RoundTrip(xcb_connection_t* connection, xcb_window_t client, int seconds) {
   const auto deadline = Clock::now() + std::chrono::seconds(seconds);
-  const xcb_window_t client = argc > 1 ? std::strtoul(argv[1], nullptr, 0) : 0;
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(connection)) {
-    std::fprintf(stderr, "wm_round_trip: no display\n");
-    return 2;
-  }
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   const xcb_window_t root = screen->root;
   constexpr uint32_t kToWindowManager =
@@ -127,4 +117,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* wait = std::getenv("ROUND_TRIP_WAIT");
+  const int seconds = wait ? std::atoi(wait) : 30;
+  const xcb_window_t client = argc > 1 ? std::strtoul(argv[1], nullptr, 0) : 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  int status = 2;
+  if (xcb_connection_has_error(connection)) {
+    std::fprintf(stderr, "wm_round_trip: no display\n");
+  } else {
+    status = RoundTrip(connection, client, seconds);
+  }
+  xcb_disconnect(connection);
+  return status;
 }
