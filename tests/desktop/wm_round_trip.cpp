@@ -8,7 +8,8 @@
 // that program (_NET_WM_PING), which answers once it has handled what came
 // before: what the program asked of the window manager meanwhile (a place
 // mended once its frame was known) is then among what the window manager has
-// handled.
+// handled. A window destroyed meanwhile (its program closed it, or ended)
+// counts as answered.
 // Usage: wm_round_trip [WINDOW]; exit 0 once answered, 1 if not within
 // ROUND_TRIP_WAIT seconds (30 unless set), 2 without a display.
 #include <poll.h>
@@ -68,6 +69,17 @@ bool AwaitEvent(xcb_connection_t* connection, Clock::time_point deadline, Test t
 
 int Type(const xcb_generic_event_t& event) { return event.response_type & 0x7f; }
 
+// Takes the window's destruction notice: a window gone, or going while its
+// program is asked, has nothing left to handle. False when it is gone already.
+bool Watch(xcb_connection_t* connection, xcb_window_t window) {
+  const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_generic_error_t* error = xcb_request_check(
+      connection,
+      xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &structure));
+  std::free(error);
+  return !error;
+}
+
 int RoundTrip(xcb_connection_t* connection, xcb_window_t client, int seconds) {
   const auto deadline = Clock::now() + std::chrono::seconds(seconds);
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
@@ -75,7 +87,7 @@ int RoundTrip(xcb_connection_t* connection, xcb_window_t client, int seconds) {
   constexpr uint32_t kToWindowManager =
       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
 
-  if (client) {
+  if (client && Watch(connection, client)) {
     // The answer goes to the root window, for those who take its structure
     // notices (Qt's choice) or those of its children.
     const uint32_t notices = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -89,6 +101,9 @@ int RoundTrip(xcb_connection_t* connection, xcb_window_t client, int seconds) {
     message.data.data32[2] = client;
     Send(connection, client, XCB_EVENT_MASK_NO_EVENT, message);
     const bool answered = AwaitEvent(connection, deadline, [&](const xcb_generic_event_t& event) {
+      if (Type(event) == XCB_DESTROY_NOTIFY) {
+        return reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == client;
+      }
       if (Type(event) != XCB_CLIENT_MESSAGE) return false;
       const auto& answer = reinterpret_cast<const xcb_client_message_event_t&>(event);
       return answer.type == protocols && answer.data.data32[0] == ping &&

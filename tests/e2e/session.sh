@@ -96,8 +96,10 @@ focus() {
 }
 
 # close_by_frame WINDOW STILL-OPEN-TEST: Alt+F4, the window manager's close,
-# until the test says the window is gone; a stroke the window manager takes
-# while the focus is still moving is lost, so it is sent again.
+# until the test says the window is gone. The window manager passes the
+# stroke on as a request to close, which the program handles in turn; still
+# open once both have handled all they had, the stroke was lost while the
+# focus moved, and is sent again.
 close_by_frame() {
   local window=$1 deadline=$((SECONDS + E2E_WAIT))
   shift
@@ -105,19 +107,18 @@ close_by_frame() {
     [ $SECONDS -lt $deadline ] || fail "window $window did not close"
     focus "$window"
     keys alt+F4
-    local settle=$((SECONDS + 3))
-    while "$@" && [ $SECONDS -lt $settle ]; do sleep 0.1; done
+    settle
+    settle "$window"
   done
 }
 
 is_shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 is_gone() { ! is_shown "$1"; }
-editor_runs() { kill -0 "$EDITOR_PID" 2>/dev/null; }
 
 # Closes the editor from its window frame as a user would and checks that
 # the program ends by itself, successfully.
 close_editor() {
-  close_by_frame "$EDITOR_WINDOW" editor_runs
+  close_by_frame "$EDITOR_WINDOW" is_shown "$EDITOR_WINDOW"
   local status=0
   wait "$EDITOR_PID" || status=$?
   [ "$status" -eq 0 ] || fail "the editor ended with status $status"
@@ -165,8 +166,11 @@ click_editor_control() {
 }
 
 # save_as PATH itm|zif [SCREENSHOT]: Save As from the keyboard (Ctrl+A),
-# the path typed over the suggested name, the file type chosen in the list
-# (the dialog remembers the last one), then Save.
+# the file type chosen in the list (the dialog remembers the last one), then
+# the path typed over the suggested name, then Save. The type comes first:
+# the path box lists its completions once the folder has been read, which
+# may be after Tab has left it, and the keys meant for the type list would
+# then go to the path box.
 save_as() {
   # Ctrl+A is the editor's; after a window closed, the window manager gives
   # the focus back when it gets to it.
@@ -175,13 +179,13 @@ save_as() {
   local dialog
   dialog=$(await_window "^Save Item As\$")
   focus "$dialog"
-  keys ctrl+a
-  type_text "$1"
   keys Tab
   case $2 in
     itm) keys Home ;;
     zif) keys End ;;
   esac
+  keys shift+Tab ctrl+a
+  type_text "$1"
   [ -z "${3:-}" ] || shot "$3"
   keys Return
 }
