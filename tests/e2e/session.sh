@@ -20,8 +20,22 @@ begin_session() {
 
 fail() {
   echo "FAIL: $*" >&2
+  describe_editor >&2
   shot "failed-$(basename "$0" .sh)"
   exit 1
+}
+
+# What a failure report says of the editor: whether it still runs, and how
+# its window stands.
+describe_editor() {
+  [ -n "${EDITOR_PID:-}" ] || return 0
+  if ! kill -0 "$EDITOR_PID" 2>/dev/null; then
+    echo "the editor has ended"
+  elif [ -n "${EDITOR_WINDOW:-}" ]; then
+    echo "the editor runs; its window $EDITOR_WINDOW:" \
+      "$(xwininfo -id "$EDITOR_WINDOW" 2>&1 | grep -E 'Map State|error' | tr -s ' ')," \
+      "states: $(window_states "$EDITOR_WINDOW" 2>/dev/null | tr '\n' ' ')"
+  fi
 }
 
 shot() {
@@ -30,10 +44,16 @@ shot() {
 }
 
 # await_window NAME-PATTERN: the id of the first visible window so named.
+# Searched again and again rather than with xdotool's --sync: xdotool gives
+# up on a window that goes while it walks the tree, as the program's own
+# unseen windows do at start-up.
+named_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 await_window() {
-  local id
-  id=$(timeout "$E2E_WAIT" xdotool search --sync --onlyvisible --name "$1" | head -n 1) ||
-    fail "no window named like '$1'"
+  local id='' deadline=$((SECONDS + E2E_WAIT))
+  until id=$(named_window "$1") && [ -n "$id" ]; do
+    [ $SECONDS -lt $deadline ] || fail "no window named like '$1'"
+    sleep 0.1
+  done
   echo "$id"
 }
 
