@@ -158,17 +158,16 @@ click() {
 # under both window managers, until the window's maximised state changed;
 # a double click whose halves come too far apart is two clicks.
 is_maximised() { window_states "$1" | grep -q MAXIMIZED_VERT; }
+maximised_state() { if is_maximised "$1"; then echo maximised; else echo normal; fi; }
 toggle_maximised_by_caption() {
   local window=$1 was deadline=$((SECONDS + E2E_WAIT)) x y w h l r t b
-  is_maximised "$window" && was=yes || was=no
+  was=$(maximised_state "$window")
   read -r x y w h < <(client_place "$window")
   read -r l r t b < <(frame_extents "$window")
-  while :; do
+  while [ "$(maximised_state "$window")" = "$was" ]; do
+    [ $SECONDS -lt $deadline ] || fail "double clicks on its caption left window $window $was"
     xdotool mousemove --window "$window" $((w / 2)) $((-t / 2)) click --repeat 2 --delay 80 1
     settle
-    { is_maximised "$window" && [ $was = no ]; } || { ! is_maximised "$window" && [ $was = yes ]; } &&
-      return
-    [ $SECONDS -lt $deadline ] || fail "double clicks on its caption did not change window $window"
   done
 }
 
