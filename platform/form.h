@@ -151,6 +151,10 @@ class Form {
   mutable QMargins frame_;
   mutable bool frameKnown_ = false;
   QRect normalClient_;
+  // Placed in the middle of the screen and not moved since: a frame learned
+  // only once the window shows keeps it in the middle.
+  bool centred_ = false;
+  friend void CenterOnScreen(Form& form);
   QEventLoop* modalLoop_ = nullptr;
   std::vector<Control*> tabOrder_;
   // Cleared when the form is destroyed: lets a running modal loop or a

@@ -55,6 +55,7 @@ void Form::PlaceClient(const QPoint& topLeft) {
 }
 
 void Form::Move(int left, int top) {
+  centred_ = false;
   KnowFrame();
   PlaceClient(QPoint(ToPixels(left) + frame_.left(), ToPixels(top) + frame_.top()));
 }
@@ -85,17 +86,24 @@ void Form::OnFrameChanged(const QMargins& frame) {
   // A maximised window's frame is not the one around its normal place.
   if (!HeldNormal()) return;
   LastFrameSeen(border_) = frame;
+  const bool centred = centred_;
+  centred_ = false;
   if (!frameKnown_) {
     frame_ = frame;
     frameKnown_ = true;
     return;
   }
   if (frame == frame_) return;
-  // Framed otherwise than foretold: the outer place stays as it was set.
+  // Framed otherwise than foretold (a busy window manager answers too late):
+  // the outer place stays as it was set, or in the middle of the screen.
   const QRect outer = OuterRect();
   frame_ = frame;
   if (border_ == BorderStyle::Sizable) SetOuterSize(outer.width(), outer.height());
-  PlaceClient(outer.topLeft() + QPoint(frame.left(), frame.top()));
+  if (centred) {
+    CenterOnScreen(*this);
+  } else {
+    PlaceClient(outer.topLeft() + QPoint(frame.left(), frame.top()));
+  }
 }
 
 }  // namespace platform

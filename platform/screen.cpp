@@ -21,6 +21,7 @@ void CenterOnScreen(Form& form) {
   const int left = ToTwips(screen.left()) + (ScreenWidth() - form.Width()) / 2;
   const int top = ToTwips(screen.top()) + (ScreenHeight() - form.Height()) / 2;
   form.Move(left, top);
+  form.centred_ = true;
 }
 
 }  // namespace platform

@@ -22,7 +22,7 @@ keys alt+z alt+b
 type_text "c"
 await_caption "$EDITOR_WINDOW" "$E2E_TITLE - Abc"
 keys alt+f
-sleep 0.5
+settle "$EDITOR_WINDOW"
 shot file-menu-from-name-box
 keys o
 browser=$(await_window "^Open - ")

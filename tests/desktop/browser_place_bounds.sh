@@ -44,7 +44,7 @@ check_case() {
   keys ctrl+o
   local browser
   browser=$(await_window "^Open - ")
-  sleep 0.5  # the window manager's last placement
+  settle "$browser"  # the program's place, once it knows its frame, and the window manager's
   shot "browser-place-$name"
   local area_left area_top area_width area_height
   read -r area_left area_top area_width area_height <<<"$(work_area)"
@@ -67,11 +67,8 @@ check_case() {
   # A window manager may hold a browser as large as the screen maximised
   # (xfwm4 does); it stores its normal place, the one shown once restored.
   if window_states "$browser" | grep -q MAXIMIZED; then
-    xdotool mousemove --window "$browser" $((client_width / 2)) $((-title_bar / 2)) \
-      click --repeat 2 --delay 80 1
-    is_normal() { ! window_states "$1" | grep -q MAXIMIZED; }
-    eventually is_normal "$browser" || fail "$name: the maximised browser was not restored"
-    sleep 0.5
+    toggle_maximised_by_caption "$browser"
+    settle "$browser"
     read -r left top width height client_width client_height title_bar <<<"$(shown_place "$browser")"
   fi
 

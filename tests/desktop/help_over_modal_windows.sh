@@ -17,12 +17,9 @@ window_picture() { import -window "$1" png:- 2>/dev/null | md5sum; }
 
 # await_new_picture WINDOW PICTURE WHAT: the window shows something else
 # than PICTURE, else the stroke WHAT never reached it.
+shows_other_than() { [ "$(window_picture "$1")" != "$2" ]; }
 await_new_picture() {
-  local deadline=$((SECONDS + 5))
-  while [ "$(window_picture "$1")" = "$2" ]; do
-    [ $SECONDS -lt $deadline ] || fail "help did not scroll by $3"
-    sleep 0.1
-  done
+  eventually shows_other_than "$1" "$2" || fail "help did not scroll by $3"
 }
 
 # scroll_and_close_help HELP SCREENSHOT: scrolled by the wheel over its

@@ -12,26 +12,12 @@ mkdir -p "$work/items"
 design="98 104 355 313"  # top left height width, as stored
 design_outer="104 98 313 355"  # left top width height, as on the screen
 
-is_maximised() { window_states "$1" | grep -q MAXIMIZED_VERT; }
-
-# Double-clicking the caption maximises under both window managers.
-maximise() {
-  local browser=$1 deadline=$((SECONDS + E2E_WAIT)) x y w h l r t b
-  read -r x y w h < <(client_place "$browser")
-  read -r l r t b < <(frame_extents "$browser")
-  until is_maximised "$browser"; do
-    [ $SECONDS -lt $deadline ] || fail "the browser was not maximised"
-    xdotool mousemove --window "$browser" $((w / 2)) $((-t / 2)) click --repeat 2 --delay 80 1
-    sleep 0.5
-  done
-}
-
 open_maximised() {
   focus "$EDITOR_WINDOW"
   keys ctrl+o
   browser=$(await_window "^Open - ")
   await_outer_place "$browser" "$design_outer"
-  maximise "$browser"
+  toggle_maximised_by_caption "$browser"
   shot "browser-maximised-$1"
 }
 

@@ -31,7 +31,7 @@ expect_back() {
 # minimise WINDOW: as a window manager's minimise button does.
 minimise() {
   xdotool windowminimize "$1"
-  sleep 0.5
+  settle
 }
 
 # Minimised alone, then the editor activated as from a task bar.

@@ -33,13 +33,13 @@ large_icons_x=11 small_icons_x=34 list_x=57
 row_y() { echo $((40 + 20 * $1)); }
 
 click "$browser" $large_icons_x $toolbar_y
-sleep 0.5
+settle "$browser"
 shot browser-large-icons
 click "$browser" $small_icons_x $toolbar_y
-sleep 0.5
+settle "$browser"
 shot browser-small-icons
 click "$browser" $list_x $toolbar_y
-sleep 0.5
+settle "$browser"
 
 click "$browser" 40 "$(row_y 2)"
 await_caption "$EDITOR_WINDOW" "$E2E_TITLE - Browsed Axe"

@@ -13,12 +13,29 @@ begin_session() {
   work=$(mktemp -d)
   trap 'kill "${EDITOR_PID:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
   export XDG_CONFIG_HOME="$work/config"
+  # Built beside the tests, by the build that built the editor.
+  E2E_ROUND_TRIP=$(dirname "$E2E_EDITOR")/../tests/desktop/wm_round_trip
+  [ -x "$E2E_ROUND_TRIP" ] || fail "no wm_round_trip built beside $E2E_EDITOR"
 }
 
 fail() {
   echo "FAIL: $*" >&2
+  describe_editor >&2
   shot "failed-$(basename "$0" .sh)"
   exit 1
+}
+
+# What a failure report says of the editor: whether it still runs, and how
+# its window stands.
+describe_editor() {
+  [ -n "${EDITOR_PID:-}" ] || return 0
+  if ! kill -0 "$EDITOR_PID" 2>/dev/null; then
+    echo "the editor has ended"
+  elif [ -n "${EDITOR_WINDOW:-}" ]; then
+    echo "the editor runs; its window $EDITOR_WINDOW:" \
+      "$(xwininfo -id "$EDITOR_WINDOW" 2>&1 | grep -E 'Map State|error' | tr -s ' ')," \
+      "states: $(window_states "$EDITOR_WINDOW" 2>/dev/null | tr '\n' ' ')"
+  fi
 }
 
 shot() {
@@ -27,11 +44,27 @@ shot() {
 }
 
 # await_window NAME-PATTERN: the id of the first visible window so named.
+# Searched again and again rather than with xdotool's --sync: xdotool gives
+# up on a window that goes while it walks the tree, as the program's own
+# unseen windows do at start-up.
+named_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 await_window() {
-  local id
-  id=$(timeout "$E2E_WAIT" xdotool search --sync --onlyvisible --name "$1" | head -n 1) ||
-    fail "no window named like '$1'"
+  local id='' deadline=$((SECONDS + E2E_WAIT))
+  until id=$(named_window "$1") && [ -n "$id" ]; do
+    [ $SECONDS -lt $deadline ] || fail "no window named like '$1'"
+    sleep 0.1
+  done
   echo "$id"
+}
+
+# settle [WINDOW]: until the window manager has handled every event that
+# reached it before, such as a click it holds back until it has decided on
+# focus (the keys typed next would overtake it), a minimise or a double
+# click on a caption; given a window, first until its program has handled
+# every event before (a key, a frame it learned, a place it mended then).
+settle() {
+  ROUND_TRIP_WAIT=$E2E_WAIT "$E2E_ROUND_TRIP" "$@" ||
+    fail "the display did not settle${1:+ for window $1}"
 }
 
 # eventually COMMAND...: runs the command until it succeeds, for at most
@@ -83,8 +116,10 @@ focus() {
 }
 
 # close_by_frame WINDOW STILL-OPEN-TEST: Alt+F4, the window manager's close,
-# until the test says the window is gone; a stroke the window manager takes
-# while the focus is still moving is lost, so it is sent again.
+# until the test says the window is gone. The window manager passes the
+# stroke on as a request to close, which the program handles in turn; still
+# open once both have handled all they had, the stroke was lost while the
+# focus moved, and is sent again.
 close_by_frame() {
   local window=$1 deadline=$((SECONDS + E2E_WAIT))
   shift
@@ -92,19 +127,18 @@ close_by_frame() {
     [ $SECONDS -lt $deadline ] || fail "window $window did not close"
     focus "$window"
     keys alt+F4
-    local settle=$((SECONDS + 3))
-    while "$@" && [ $SECONDS -lt $settle ]; do sleep 0.1; done
+    settle
+    settle "$window"
   done
 }
 
 is_shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 is_gone() { ! is_shown "$1"; }
-editor_runs() { kill -0 "$EDITOR_PID" 2>/dev/null; }
 
 # Closes the editor from its window frame as a user would and checks that
 # the program ends by itself, successfully.
 close_editor() {
-  close_by_frame "$EDITOR_WINDOW" editor_runs
+  close_by_frame "$EDITOR_WINDOW" is_shown "$EDITOR_WINDOW"
   local status=0
   wait "$EDITOR_PID" || status=$?
   [ "$status" -eq 0 ] || fail "the editor ended with status $status"
@@ -113,9 +147,28 @@ close_editor() {
 # close_window WINDOW: from its frame, as a user closes a dialog.
 close_window() { close_by_frame "$1" is_shown "$1"; }
 
-# click WINDOW X Y: a left click at a point of the window, in pixels.
+# click WINDOW X Y: a left click at a point of the window, in pixels, that
+# has reached the window before the next key stroke.
 click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
+  settle
+}
+
+# toggle_maximised_by_caption WINDOW: a double click on the title bar, as
+# under both window managers, until the window's maximised state changed;
+# a double click whose halves come too far apart is two clicks.
+is_maximised() { window_states "$1" | grep -q MAXIMIZED_VERT; }
+maximised_state() { if is_maximised "$1"; then echo maximised; else echo normal; fi; }
+toggle_maximised_by_caption() {
+  local window=$1 was deadline=$((SECONDS + E2E_WAIT)) x y w h l r t b
+  was=$(maximised_state "$window")
+  read -r x y w h < <(client_place "$window")
+  read -r l r t b < <(frame_extents "$window")
+  while [ "$(maximised_state "$window")" = "$was" ]; do
+    [ $SECONDS -lt $deadline ] || fail "double clicks on its caption left window $window $was"
+    xdotool mousemove --window "$window" $((w / 2)) $((-t / 2)) click --repeat 2 --delay 80 1
+    settle
+  done
 }
 
 # The editor window's client area as designed, in twips, without the menu
@@ -132,20 +185,26 @@ click_editor_control() {
 }
 
 # save_as PATH itm|zif [SCREENSHOT]: Save As from the keyboard (Ctrl+A),
-# the path typed over the suggested name, the file type chosen in the list
-# (the dialog remembers the last one), then Save.
+# the file type chosen in the list (the dialog remembers the last one), then
+# the path typed over the suggested name, then Save. The type comes first:
+# the path box lists its completions once the folder has been read, which
+# may be after Tab has left it, and the keys meant for the type list would
+# then go to the path box.
 save_as() {
+  # Ctrl+A is the editor's; after a window closed, the window manager gives
+  # the focus back when it gets to it.
+  focus "$EDITOR_WINDOW"
   keys ctrl+a
   local dialog
   dialog=$(await_window "^Save Item As\$")
   focus "$dialog"
-  keys ctrl+a
-  type_text "$1"
   keys Tab
   case $2 in
     itm) keys Home ;;
     zif) keys End ;;
   esac
+  keys shift+Tab ctrl+a
+  type_text "$1"
   [ -z "${3:-}" ] || shot "$3"
   keys Return
 }

@@ -16,16 +16,22 @@ export XDG_CONFIG_HOME="$work/config"
   head -c $((368 - 61 - 11)) /dev/zero
 } >"$work/smoke.itm"
 
+# Searched again and again: xdotool gives up on a window that goes while it
+# walks the tree, as the program's own unseen windows do at start-up.
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 expect_window() {
-  local caption=$1
+  local caption=$1 deadline=$((SECONDS + 60))
   shift
   "$editor" "$@" &
   local pid=$!
-  if ! timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" >/dev/null; then
-    echo "no window captioned '$caption'"
-    kill "$pid" 2>/dev/null || true
-    return 1
-  fi
+  until shown "$caption"; do
+    if [ $SECONDS -ge $deadline ]; then
+      echo "no window captioned '$caption'"
+      kill "$pid" 2>/dev/null || true
+      return 1
+    fi
+    sleep 0.1
+  done
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   echo "found '$caption'"

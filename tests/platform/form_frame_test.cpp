@@ -119,6 +119,42 @@ TEST_F(FormFrameTest, CentringCountsTheFrame) {
   EXPECT_EQ(form.Window()->geometry().top(), ToPixels(form.Top()) + 22);
 }
 
+struct LateCentringCase {
+  const char* what;
+  bool movedAfterCentring;
+};
+
+void PrintTo(const LateCentringCase& c, std::ostream* os) { *os << c.what; }
+
+class LateCentringTest : public FormFrameTest,
+                         public ::testing::WithParamInterface<LateCentringCase> {};
+
+// A busy window manager answers the question for the frame too late: the
+// form is centred without it, and framed only once it shows.
+TEST_P(LateCentringTest, ACentredFormStaysCentredAndAMovedOneWhereItWasMoved) {
+  const LateCentringCase& c = GetParam();
+  windowManager->frameAhead = QMargins();
+  TestForm form;  // fixed, 4500 x 3000 twips of client area
+  CenterOnScreen(form);
+  if (c.movedAfterCentring) form.Move(600, 450);
+  ASSERT_TRUE(ShowAndActivate(form));
+  detail::FrameChanged(*form.Window(), kFrame);
+  ProcessEvents();
+  EXPECT_EQ(form.Height(), 3000 + ToTwips(22 + 6));
+  if (c.movedAfterCentring) {
+    EXPECT_EQ(form.Left(), 600);
+    EXPECT_EQ(form.Top(), 450);
+  } else {
+    EXPECT_NEAR(form.Left(), (ScreenWidth() - form.Width()) / 2, kTwipsPerPixel);
+    EXPECT_NEAR(form.Top(), (ScreenHeight() - form.Height()) / 2, kTwipsPerPixel);
+  }
+  EXPECT_EQ(form.Window()->geometry().top(), ToPixels(form.Top()) + 22);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LateCentringTest,
+                         ::testing::Values(LateCentringCase{"centred", false},
+                                           LateCentringCase{"moved after centring", true}));
+
 struct HeldStateCase {
   const char* what;
   WindowState held;
