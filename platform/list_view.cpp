@@ -21,9 +21,7 @@ namespace detail {
 // one by one; texts added one at a time go into a run of the model's own.
 class ListItemsModel : public QAbstractListModel {
  public:
-  explicit ListItemsModel(const QFont& font) : metrics_(font) {
-    for (int c = 0; c < 128; ++c) advance_[c] = metrics_.horizontalAdvance(QChar(c));
-  }
+  explicit ListItemsModel(const QFont& font) : metrics_(font) { advance_.fill(kUnmeasured); }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
     return parent.isValid() ? 0 : rows_;
@@ -136,6 +134,8 @@ class ListItemsModel : public QAbstractListModel {
 
   // Plain ASCII texts are measured from a table of advances; measuring every
   // one of 100,000 names through the font would cost more than listing them.
+  // Each character is measured when first met: the font lacks the control
+  // characters, and measuring one makes Qt search every fallback font.
   int TextWidth(std::string_view bytes) const {
     int width = 0;
     for (const char c : bytes) {
@@ -144,10 +144,14 @@ class ListItemsModel : public QAbstractListModel {
         const QString text = PathFromSystem(bytes.data(), static_cast<qsizetype>(bytes.size()));
         return metrics_.horizontalAdvance(ShownPath(text));
       }
-      width += advance_[byte];
+      int& advance = advance_[byte];
+      if (advance == kUnmeasured) advance = metrics_.horizontalAdvance(QChar(byte));
+      width += advance;
     }
     return width;
   }
+
+  static constexpr int kUnmeasured = -1;
 
   std::vector<Run> runs_;
   int rows_ = 0;
@@ -156,7 +160,7 @@ class ListItemsModel : public QAbstractListModel {
   const ImageList* images_ = nullptr;
   QSize cellSize_;
   QFontMetrics metrics_;
-  std::array<int, 128> advance_{};
+  mutable std::array<int, 128> advance_;
   int widest_ = 0;
   int batchDepth_ = 0;
 };
