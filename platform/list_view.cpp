@@ -204,10 +204,10 @@ detail::ListWidget* MakeList() {
 
 }  // namespace
 
-void ImageList::Add(const QString& key, const QPixmap& picture) {
-  if (keys_.empty()) size_ = picture.size();
+void ImageList::Add(const QString& key, const QIcon& picture) {
+  if (keys_.empty()) size_ = picture.availableSizes().value(0, QSize(0, 0));
   keys_.push_back(key);
-  icons_.push_back(QIcon(picture));
+  icons_.push_back(picture);
 }
 
 int ImageList::IndexOf(const QString& key) const {

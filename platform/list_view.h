@@ -38,7 +38,9 @@ class ListWidget;
 // Pictures by key, all of one size.
 class ImageList {
  public:
-  void Add(const QString& key, const QPixmap& picture);
+  // The first picture's size is the list's.
+  void Add(const QString& key, const QIcon& picture);
+  void Add(const QString& key, const QPixmap& picture) { Add(key, QIcon(picture)); }
   int IndexOf(const QString& key) const;  // -1 when no picture has the key
   int Count() const { return static_cast<int>(keys_.size()); }
   const QString& Key(int index) const { return keys_.at(index); }
