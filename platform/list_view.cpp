@@ -179,6 +179,26 @@ class ListWidget : public QListView {
   }
 };
 
+// What the form holds in the list's place: the list widget is built when
+// the holder is first shown, or first asked for, so that a window built
+// unseen (the browser at start-up) pays for no list view it has not shown.
+// The list fills the holder and takes its focus.
+class ListHolder : public QWidget {
+ public:
+  std::function<void()> onFirstShown;
+  QWidget* filling = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (onFirstShown) onFirstShown();
+    QWidget::showEvent(event);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    if (filling) filling->setGeometry(rect());
+    QWidget::resizeEvent(event);
+  }
+};
+
 }  // namespace detail
 
 namespace {
@@ -215,14 +235,14 @@ int ImageList::IndexOf(const QString& key) const {
   return it == keys_.end() ? -1 : static_cast<int>(it - keys_.begin());
 }
 
-ListView::ListView(Form& form, const QString& name) : Control(form, MakeList(), name) {
-  auto* list = static_cast<detail::ListWidget*>(List());
-  model_ = new detail::ListItemsModel(list->font());
-  model_->setParent(list);
-  list->setModel(model_);
-  QObject::connect(list, &QAbstractItemView::clicked, list,
-                   [this](const QModelIndex& index) { OnClicked(index.row()); });
-  list->onDoubleClick = [this] { OnDoubleClicked(); };
+ListView::ListView(Form& form, const QString& name)
+    : Control(form, new detail::ListHolder, name) {
+  auto* holder = static_cast<detail::ListHolder*>(Widget());
+  holder->setFocusPolicy(Qt::StrongFocus);
+  // The list inherits the holder's font, which is the form's.
+  model_ = new detail::ListItemsModel(holder->font());
+  model_->setParent(holder);
+  holder->onFirstShown = [this] { List(); };
   ApplyView();
 }
 
@@ -231,7 +251,29 @@ ListView::~ListView() {
   if (model_) model_->SetShownImages(nullptr);
 }
 
-QListView* ListView::List() const { return static_cast<QListView*>(Widget()); }
+QListView* ListView::List() const {
+  if (!list_) const_cast<ListView*>(this)->BuildList();
+  return list_;
+}
+
+void ListView::BuildList() {
+  auto* holder = static_cast<detail::ListHolder*>(Widget());
+  auto* list = MakeList();
+  list->setParent(holder);
+  list->setGeometry(holder->rect());
+  list->setModel(model_);
+  QObject::connect(list, &QAbstractItemView::clicked, list,
+                   [this](const QModelIndex& index) { OnClicked(index.row()); });
+  list->onDoubleClick = [this] { OnDoubleClicked(); };
+  list_ = list;
+  holder->filling = list;
+  holder->onFirstShown = nullptr;
+  const bool focused = holder->hasFocus();
+  holder->setFocusProxy(list);
+  ApplyView();
+  if (focused) list->setFocus(Qt::OtherFocusReason);
+  if (holder->isVisible()) list->show();
+}
 
 void ListView::SetIcons(const ImageList& images) {
   large_ = images;
@@ -288,7 +330,7 @@ void ListView::SetArrange(int arrange) {
 }
 
 QSize ListView::CellSize() const {
-  const QFontMetrics metrics(List()->font());
+  const QFontMetrics metrics(Widget()->font());
   const int text = model_->WidestText();
   if (view_ == kLargeIcons) {
     const QSize icon = large_.PictureSize();
@@ -301,18 +343,19 @@ QSize ListView::CellSize() const {
 }
 
 void ListView::ApplyView() {
-  QListView* list = List();
   const bool large = view_ == kLargeIcons;
-  // Setting the view mode resets flow, wrapping and movement: set them after.
-  list->setViewMode(large ? QListView::IconMode : QListView::ListMode);
-  list->setMovement(QListView::Static);
-  const bool columns = view_ == kList || arrange_ == kArrangeLeft;
-  list->setFlow(columns ? QListView::TopToBottom : QListView::LeftToRight);
-  list->setWrapping(true);
-  list->setWordWrap(large);
-  list->setTextElideMode(Qt::ElideRight);
   const ImageList& shown = large ? large_ : small_;
-  list->setIconSize(shown.PictureSize());
+  if (QListView* list = list_) {
+    // Setting the view mode resets flow, wrapping and movement: set them after.
+    list->setViewMode(large ? QListView::IconMode : QListView::ListMode);
+    list->setMovement(QListView::Static);
+    const bool columns = view_ == kList || arrange_ == kArrangeLeft;
+    list->setFlow(columns ? QListView::TopToBottom : QListView::LeftToRight);
+    list->setWrapping(true);
+    list->setWordWrap(large);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setIconSize(shown.PictureSize());
+  }
   model_->SetShownImages(&shown);
   ApplyCellSize();
 }
@@ -320,7 +363,7 @@ void ListView::ApplyView() {
 void ListView::ApplyCellSize() {
   const QSize cell = CellSize();
   model_->SetCellSize(cell);
-  List()->setGridSize(cell);
+  if (list_) list_->setGridSize(cell);
 }
 
 QRect ListView::ItemRect(int index) const {
