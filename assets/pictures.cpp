@@ -1,11 +1,10 @@
 #include "assets/pictures.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <algorithm>
 
 #include "assets/picture_files.h"
+#include "assets/picture_icon.h"
 #include "assets/strips.h"
 
 // The resource lives in this static library; Q_INIT_RESOURCE registers it
@@ -21,24 +20,14 @@ QString PathOf(const QString& fileName) {
   return ":/assets/pictures/" + fileName;
 }
 
-// Each picture is read by Qt's own reader for its kind, named by its file's
-// suffix. Left to guess, Qt first loads every image format plugin installed,
-// and the libraries behind them, to ask whether it reads the file.
-QImage Load(const QString& fileName) {
-  QImageReader reader(PathOf(fileName), QFileInfo(fileName).suffix().toLatin1());
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
-}
+QImage Load(const QString& fileName) { return ReadPicture(PathOf(fileName)); }
 
 template <typename Keys>
 bool HasKey(const Keys& keys, const QString& key) {
   return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == QLatin1String(k); });
 }
 
-QIcon IconOf(const QString& fileName) {
-  const QImage image = Load(fileName);
-  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
+QIcon IconOf(const QString& fileName) { return PictureIcon(PathOf(fileName)); }
 
 }  // namespace
 
@@ -79,14 +68,12 @@ QIcon BrowserToolbarImage(int index) {
   return IconOf(files::BrowserToolbar(index));
 }
 
-QPixmap BrowserLargeImage(const QString& key) {
-  if (!HasKey(files::kBrowserLargeKeys, key)) return QPixmap();
-  return QPixmap::fromImage(Load(files::BrowserLarge(key)));
+QIcon BrowserLargeImage(const QString& key) {
+  return HasKey(files::kBrowserLargeKeys, key) ? IconOf(files::BrowserLarge(key)) : QIcon();
 }
 
-QPixmap BrowserSmallImage(const QString& key) {
-  if (!HasKey(files::kBrowserSmallKeys, key)) return QPixmap();
-  return QPixmap::fromImage(Load(files::BrowserSmall(key)));
+QIcon BrowserSmallImage(const QString& key) {
+  return HasKey(files::kBrowserSmallKeys, key) ? IconOf(files::BrowserSmall(key)) : QIcon();
 }
 
 QByteArray PictureFile(const QString& fileName) {

@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the program, all drawn by assets/draw and embedded as
-// resources. QIcon and QPixmap need a running QGuiApplication.
+// resources. QIcon and QPixmap need a running QGuiApplication. The icons of
+// one picture each read it when first drawn (assets/picture_icon.h).
 
 #include <QByteArray>
 #include <QIcon>
@@ -31,10 +32,10 @@ QIcon EditorToolbarImage(int index);
 QIcon BrowserToolbarImage(int index);
 
 // 32x32 by key: "LastDir", "File", "Drive", "Item", "Dir"; null otherwise.
-QPixmap BrowserLargeImage(const QString& key);
+QIcon BrowserLargeImage(const QString& key);
 
 // 16x16 by key: "Dir", "Drive", "File", "Item"; null otherwise.
-QPixmap BrowserSmallImage(const QString& key);
+QIcon BrowserSmallImage(const QString& key);
 
 // The bytes of an embedded picture file such as "img00.bmp"; empty when
 // there is none.

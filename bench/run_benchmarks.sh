@@ -7,9 +7,9 @@
 # Start-up is timed from outside, as a whole process, from exec until the
 # window is mapped and has answered the window manager's ping; the timer is
 # the window manager of a bare Xvfb of its own (bench/start_once.cpp). Peak
-# memory is the process's VmHWM at that moment. The program and its floor
-# start in turn (program, floor, program, floor...), and the table shows the
-# medians. ShowItem is timed inside one process against the same controls
+# memory is the process's VmHWM once what the first showing set going has
+# run. The program and its floor start in turn (program, floor, program,
+# floor...), and the table shows the medians. ShowItem is timed inside one process against the same controls
 # as plain Qt widgets (bench/show_item_bench.cpp). Not part of the tests:
 # the figures depend on the machine, so the load average is printed too.
 #

@@ -1,8 +1,10 @@
 // Starts one program on a bare X display, acting as its window manager, and
 // prints how long it took from exec until its window was mapped and had
 // answered the window manager's ping, and the process's peak resident
-// memory at that moment. bench/run_benchmarks.sh runs it for each program in
-// turn and takes the medians.
+// memory over its start-up: read once what the first showing set going
+// (its first paint, work deferred past it) has had time to run.
+// bench/run_benchmarks.sh runs it for each program in turn and takes the
+// medians.
 //
 //   bench_start_once [--folder DIR] [--keys KEYS] PROGRAM [ARG...]
 //
@@ -49,6 +51,14 @@ void TypeKeys(bench::DisplayWatch& watch, xcb_window_t window, const std::string
   watch.AwaitShownAndIdle();
 }
 
+// Read at once, the peak depended on how far the program had got with
+// what its first showing queued; after a pause and one more answer it has
+// run all of it.
+void Settle(bench::DisplayWatch& watch, xcb_window_t window) {
+  ::usleep(300 * 1000);
+  watch.AwaitIdle(window);
+}
+
 int Usage(const char* self) {
   std::fprintf(stderr, "usage: %s [--folder DIR] [--keys KEYS] PROGRAM [ARG...]\n", self);
   return 2;
@@ -76,6 +86,7 @@ int main(int argc, char* argv[]) {
     bench::DisplayWatch watch;
     const bench::StartedProgram started = watch.Start(program, folder);
     if (!keys.empty()) TypeKeys(watch, started.window, keys);
+    Settle(watch, started.window);
     const double mib = PeakResidentMiB(started.pid);
     bench::DisplayWatch::Stop(started.pid);
     std::printf("%.3f %.2f\n", started.seconds_to_idle * 1000, mib);

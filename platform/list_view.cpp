@@ -21,9 +21,7 @@ namespace detail {
 // one by one; texts added one at a time go into a run of the model's own.
 class ListItemsModel : public QAbstractListModel {
  public:
-  explicit ListItemsModel(const QFont& font) : metrics_(font) {
-    for (int c = 0; c < 128; ++c) advance_[c] = metrics_.horizontalAdvance(QChar(c));
-  }
+  explicit ListItemsModel(const QFont& font) : metrics_(font) { advance_.fill(kUnmeasured); }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
     return parent.isValid() ? 0 : rows_;
@@ -136,6 +134,8 @@ class ListItemsModel : public QAbstractListModel {
 
   // Plain ASCII texts are measured from a table of advances; measuring every
   // one of 100,000 names through the font would cost more than listing them.
+  // Each character is measured when first met: the font lacks the control
+  // characters, and measuring one makes Qt search every fallback font.
   int TextWidth(std::string_view bytes) const {
     int width = 0;
     for (const char c : bytes) {
@@ -144,10 +144,14 @@ class ListItemsModel : public QAbstractListModel {
         const QString text = PathFromSystem(bytes.data(), static_cast<qsizetype>(bytes.size()));
         return metrics_.horizontalAdvance(ShownPath(text));
       }
-      width += advance_[byte];
+      int& advance = advance_[byte];
+      if (advance == kUnmeasured) advance = metrics_.horizontalAdvance(QChar(byte));
+      width += advance;
     }
     return width;
   }
+
+  static constexpr int kUnmeasured = -1;
 
   std::vector<Run> runs_;
   int rows_ = 0;
@@ -156,7 +160,7 @@ class ListItemsModel : public QAbstractListModel {
   const ImageList* images_ = nullptr;
   QSize cellSize_;
   QFontMetrics metrics_;
-  std::array<int, 128> advance_{};
+  mutable std::array<int, 128> advance_;
   int widest_ = 0;
   int batchDepth_ = 0;
 };
@@ -172,6 +176,26 @@ class ListWidget : public QListView {
     QPointer<ListWidget> alive(this);
     QListView::mouseDoubleClickEvent(event);
     if (alive && event->button() == Qt::LeftButton && onDoubleClick) onDoubleClick();
+  }
+};
+
+// What the form holds in the list's place: the list widget is built when
+// the holder is first shown, or first asked for, so that a window built
+// unseen (the browser at start-up) pays for no list view it has not shown.
+// The list fills the holder and takes its focus.
+class ListHolder : public QWidget {
+ public:
+  std::function<void()> onFirstShown;
+  QWidget* filling = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (onFirstShown) onFirstShown();
+    QWidget::showEvent(event);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    if (filling) filling->setGeometry(rect());
+    QWidget::resizeEvent(event);
   }
 };
 
@@ -200,10 +224,10 @@ detail::ListWidget* MakeList() {
 
 }  // namespace
 
-void ImageList::Add(const QString& key, const QPixmap& picture) {
-  if (keys_.empty()) size_ = picture.size();
+void ImageList::Add(const QString& key, const QIcon& picture) {
+  if (keys_.empty()) size_ = picture.availableSizes().value(0, QSize(0, 0));
   keys_.push_back(key);
-  icons_.push_back(QIcon(picture));
+  icons_.push_back(picture);
 }
 
 int ImageList::IndexOf(const QString& key) const {
@@ -211,14 +235,14 @@ int ImageList::IndexOf(const QString& key) const {
   return it == keys_.end() ? -1 : static_cast<int>(it - keys_.begin());
 }
 
-ListView::ListView(Form& form, const QString& name) : Control(form, MakeList(), name) {
-  auto* list = static_cast<detail::ListWidget*>(List());
-  model_ = new detail::ListItemsModel(list->font());
-  model_->setParent(list);
-  list->setModel(model_);
-  QObject::connect(list, &QAbstractItemView::clicked, list,
-                   [this](const QModelIndex& index) { OnClicked(index.row()); });
-  list->onDoubleClick = [this] { OnDoubleClicked(); };
+ListView::ListView(Form& form, const QString& name)
+    : Control(form, new detail::ListHolder, name) {
+  auto* holder = static_cast<detail::ListHolder*>(Widget());
+  holder->setFocusPolicy(Qt::StrongFocus);
+  // The list inherits the holder's font, which is the form's.
+  model_ = new detail::ListItemsModel(holder->font());
+  model_->setParent(holder);
+  holder->onFirstShown = [this] { List(); };
   ApplyView();
 }
 
@@ -227,7 +251,29 @@ ListView::~ListView() {
   if (model_) model_->SetShownImages(nullptr);
 }
 
-QListView* ListView::List() const { return static_cast<QListView*>(Widget()); }
+QListView* ListView::List() const {
+  if (!list_) const_cast<ListView*>(this)->BuildList();
+  return list_;
+}
+
+void ListView::BuildList() {
+  auto* holder = static_cast<detail::ListHolder*>(Widget());
+  auto* list = MakeList();
+  list->setParent(holder);
+  list->setGeometry(holder->rect());
+  list->setModel(model_);
+  QObject::connect(list, &QAbstractItemView::clicked, list,
+                   [this](const QModelIndex& index) { OnClicked(index.row()); });
+  list->onDoubleClick = [this] { OnDoubleClicked(); };
+  list_ = list;
+  holder->filling = list;
+  holder->onFirstShown = nullptr;
+  const bool focused = holder->hasFocus();
+  holder->setFocusProxy(list);
+  ApplyView();
+  if (focused) list->setFocus(Qt::OtherFocusReason);
+  if (holder->isVisible()) list->show();
+}
 
 void ListView::SetIcons(const ImageList& images) {
   large_ = images;
@@ -284,7 +330,7 @@ void ListView::SetArrange(int arrange) {
 }
 
 QSize ListView::CellSize() const {
-  const QFontMetrics metrics(List()->font());
+  const QFontMetrics metrics(Widget()->font());
   const int text = model_->WidestText();
   if (view_ == kLargeIcons) {
     const QSize icon = large_.PictureSize();
@@ -297,18 +343,19 @@ QSize ListView::CellSize() const {
 }
 
 void ListView::ApplyView() {
-  QListView* list = List();
   const bool large = view_ == kLargeIcons;
-  // Setting the view mode resets flow, wrapping and movement: set them after.
-  list->setViewMode(large ? QListView::IconMode : QListView::ListMode);
-  list->setMovement(QListView::Static);
-  const bool columns = view_ == kList || arrange_ == kArrangeLeft;
-  list->setFlow(columns ? QListView::TopToBottom : QListView::LeftToRight);
-  list->setWrapping(true);
-  list->setWordWrap(large);
-  list->setTextElideMode(Qt::ElideRight);
   const ImageList& shown = large ? large_ : small_;
-  list->setIconSize(shown.PictureSize());
+  if (QListView* list = list_) {
+    // Setting the view mode resets flow, wrapping and movement: set them after.
+    list->setViewMode(large ? QListView::IconMode : QListView::ListMode);
+    list->setMovement(QListView::Static);
+    const bool columns = view_ == kList || arrange_ == kArrangeLeft;
+    list->setFlow(columns ? QListView::TopToBottom : QListView::LeftToRight);
+    list->setWrapping(true);
+    list->setWordWrap(large);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setIconSize(shown.PictureSize());
+  }
   model_->SetShownImages(&shown);
   ApplyCellSize();
 }
@@ -316,7 +363,7 @@ void ListView::ApplyView() {
 void ListView::ApplyCellSize() {
   const QSize cell = CellSize();
   model_->SetCellSize(cell);
-  List()->setGridSize(cell);
+  if (list_) list_->setGridSize(cell);
 }
 
 QRect ListView::ItemRect(int index) const {

@@ -13,7 +13,9 @@
 //    before the list handles the key; 0 drops it.
 // Built to list 100,000 entries quickly: entries live in a model of its own,
 // in runs that share their callers' text tables, every entry has the same
-// size, and the view lays them out in batches.
+// size, and the view lays them out in batches. The list widget itself is
+// built when the control is first shown: the entries and the view's
+// settings wait in the model and the control until then.
 
 #include <QIcon>
 #include <QPixmap>
@@ -38,7 +40,9 @@ class ListWidget;
 // Pictures by key, all of one size.
 class ImageList {
  public:
-  void Add(const QString& key, const QPixmap& picture);
+  // The first picture's size is the list's.
+  void Add(const QString& key, const QIcon& picture);
+  void Add(const QString& key, const QPixmap& picture) { Add(key, QIcon(picture)); }
   int IndexOf(const QString& key) const;  // -1 when no picture has the key
   int Count() const { return static_cast<int>(keys_.size()); }
   const QString& Key(int index) const { return keys_.at(index); }
@@ -105,6 +109,7 @@ class ListView : public Control {
   // The size every entry takes in the current view, in pixels.
   QSize CellSize() const;
 
+  // The list widget, built when first shown or asked for here.
   QListView* List() const;
 
   std::function<void(const QString& text, const QString& imageKey)> ItemClick;
@@ -116,12 +121,14 @@ class ListView : public Control {
   void RaiseKeyPress(int& keyAscii) override;
 
  private:
+  void BuildList();
   void ApplyView();
   void ApplyCellSize();
   void OnClicked(int row);
   void OnDoubleClicked();
 
-  QPointer<detail::ListItemsModel> model_;  // owned by the list widget
+  QPointer<detail::ListItemsModel> model_;  // owned by the holder
+  QPointer<detail::ListWidget> list_;       // owned by the holder; built when needed
   ImageList large_, small_;
   int batching_ = 0;
   int view_ = kLargeIcons;

@@ -1,10 +1,12 @@
 #include "platform/mount_table.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "platform/system_path.h"
 
@@ -135,8 +137,22 @@ std::vector<Mount> BrowsableMounts(std::string_view mountInfo) {
 
 std::string ReadMountTable() {
   if (MountTableSource()) return MountTableSource()();
-  std::ifstream in("/proc/self/mountinfo", std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Read with the system's calls: a file stream brings in the C++ stream
+  // and locale machinery, 0.3 MiB of pages, for this one read at start.
+  std::string table;
+  const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return table;
+  char block[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd, block, sizeof block);
+    if (got > 0) {
+      table.append(block, static_cast<size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  ::close(fd);
+  return table;
 }
 
 void SetMountTableSource(std::function<std::string()> source) {

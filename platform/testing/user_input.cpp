@@ -29,6 +29,8 @@ QWidget* KeyTarget(const Control& control) {
   QWidget* focus = QApplication::focusWidget();
   QWidget* widget = control.Widget();
   if (focus && (focus == widget || widget->isAncestorOf(focus))) return focus;
+  // Where the control hands its focus on, its keys go too.
+  while (widget->focusProxy()) widget = widget->focusProxy();
   return widget;
 }
 

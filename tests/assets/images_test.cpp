@@ -1,4 +1,5 @@
 #include <QIcon>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "assets/pictures.h"
@@ -76,25 +77,61 @@ TEST(ToolbarImages, ExistForEachIndexAndNoOther) {
 }
 
 TEST(BrowserImages, ExistForEachKeyAtTheirSize) {
-  struct Case { const char* key; QPixmap (*image)(const QString&); int size; };
+  struct Case { const char* key; QIcon (*image)(const QString&); int size; };
   const Case cases[] = {{"LastDir", assets::BrowserLargeImage, 32}, {"File", assets::BrowserLargeImage, 32},
                         {"Drive", assets::BrowserLargeImage, 32},   {"Item", assets::BrowserLargeImage, 32},
                         {"Dir", assets::BrowserLargeImage, 32},     {"Dir", assets::BrowserSmallImage, 16},
                         {"Drive", assets::BrowserSmallImage, 16},   {"File", assets::BrowserSmallImage, 16},
                         {"Item", assets::BrowserSmallImage, 16}};
   for (const Case& c : cases) {
-    const QPixmap pixmap = c.image(c.key);
-    EXPECT_EQ(pixmap.size(), QSize(c.size, c.size)) << c.key;
-    EXPECT_TRUE(HasOpaquePixels(pixmap.toImage())) << c.key;
+    const QIcon icon = c.image(c.key);
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(c.size, c.size)}) << c.key;
+    EXPECT_TRUE(HasOpaquePixels(IconImage(icon, c.size))) << c.key;
   }
 }
 
-TEST(BrowserImages, UnknownKeysGiveANullPixmap) {
+TEST(BrowserImages, UnknownKeysGiveANullIcon) {
   for (const char* key : {"", "dir", "Folder", "LASTDIR"}) {
     EXPECT_TRUE(assets::BrowserLargeImage(key).isNull()) << key;
     EXPECT_TRUE(assets::BrowserSmallImage(key).isNull()) << key;
   }
   EXPECT_TRUE(assets::BrowserSmallImage("LastDir").isNull());  // only the large list has it
+}
+
+// An icon that reads its picture when first drawn answers and draws as an
+// icon made of the picture itself: in every mode and state, at its own
+// size, smaller and larger, and where a painter draws it.
+TEST(PictureIcons, DrawAsAnIconOfTheirPicture) {
+  struct Case { const char* file; QIcon icon; };
+  const Case cases[] = {{"browser_large_Item.png", assets::BrowserLargeImage("Item")},
+                        {"browser_small_Dir.png", assets::BrowserSmallImage("Dir")},
+                        {"browser_tool_5.png", assets::BrowserToolbarImage(5)},
+                        {"editor_tool_6.png", assets::EditorToolbarImage(6)},
+                        {"browser_icon_16.png", assets::BrowserIcon()}};
+  const auto argb = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QIcon plain(QPixmap::fromImage(QImage::fromData(assets::PictureFile(c.file))));
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_FALSE(c.icon.isNull());
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+      for (QIcon::State state : {QIcon::Off, QIcon::On}) {
+        EXPECT_EQ(c.icon.availableSizes(mode, state), plain.availableSizes(mode, state)) << mode << state;
+        for (const QSize size : {QSize(8, 8), QSize(16, 16), QSize(32, 32), QSize(48, 20)}) {
+          EXPECT_EQ(c.icon.actualSize(size, mode, state), plain.actualSize(size, mode, state)) << mode << state;
+          EXPECT_EQ(argb(c.icon.pixmap(size, mode, state)), argb(plain.pixmap(size, mode, state)))
+              << mode << state << size.width() << "x" << size.height();
+        }
+      }
+    }
+    QImage drawn(40, 40, QImage::Format_ARGB32), expected(40, 40, QImage::Format_ARGB32);
+    for (auto [image, icon] : {std::pair{&drawn, &c.icon}, std::pair{&expected, &plain}}) {
+      image->fill(Qt::white);
+      QPainter painter(image);
+      icon->paint(&painter, QRect(3, 5, 34, 30), Qt::AlignRight | Qt::AlignBottom, QIcon::Disabled);
+    }
+    EXPECT_EQ(drawn, expected);
+  }
 }
 
 TEST(PictureFile, IsEmptyForAMissingFile) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "mount_info_line.h"
 #include "platform/system_path.h"
 
@@ -81,6 +83,9 @@ TEST(BrowsableMounts, RootIsThereEvenWithoutATable) {
 
 TEST(ReadMountTable, ReadsTheSystemTableUnlessReplaced) {
   EXPECT_NE(ReadMountTable().find(" / "), std::string::npos);
+  QFile table(QStringLiteral("/proc/self/mountinfo"));  // the whole table, however long
+  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ReadMountTable(), table.readAll().toStdString());
   SetMountTableSource([] { return std::string("fake"); });
   EXPECT_EQ(ReadMountTable(), "fake");
   SetMountTableSource(nullptr);
