@@ -18,16 +18,9 @@ cmake --build build --target quorvelin-item-editor bench_floor_empty_window \
 bin=$PWD/build/bench
 editor=${EDITOR_PROGRAM:-$PWD/build/editor/quorvelin-item-editor}
 
-work=$(mktemp -d)
-fdfile=$work/display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 600); do [ -s "$fdfile" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$fdfile")" QT_QPA_PLATFORM=xcb
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$work/empty" "$work/runtime" && chmod 700 "$work/runtime"
+# shellcheck source=bench/bare_display.sh
+. bench/bare_display.sh
+start_bare_display
 
 # Each phase: its name, then the function whose inclusive cost it is (as
 # callgrind_annotate prints it, file part left out).
@@ -37,7 +30,7 @@ phases=(
   "font set-up (fontconfig, font database)|QFontDatabasePrivate::ensureFontDatabase()"
   "editor window built (controls, menus, pictures; fonts included)|editor::Form1::Form1(QString)"
   "  text boxes|platform::TextBox::TextBox(platform::Form&, QString const&, bool)"
-  "  lists and their entries|platform::ComboBox::ComboBox(platform::Form&, QString const&, platform::ComboBox::Style)"
+  "  lists|platform::ComboBox::ComboBox(platform::Form&, QString const&, platform::ComboBox::Style)"
   "  list entries|platform::ComboBox::AddItems(QList<QString> const&)"
   "  labels|editor::Form1::BuildLabels()"
   "  menus (first text measured)|platform::Menu::Menu(platform::Form&, QString const&, QString const&)"
