@@ -33,20 +33,9 @@ cmake --build build --target quorvelin-item-editor bench_floor_empty_window \
 bin=$PWD/build/bench
 editor=${EDITOR_PROGRAM:-$PWD/build/editor/quorvelin-item-editor}
 
-work=$(mktemp -d)
-fdfile=$work/display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 600); do [ -s "$fdfile" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$fdfile")" QT_QPA_PLATFORM=xcb
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-if ! xdpyinfo >/dev/null 2>&1; then
-  echo "Xvfb did not start" >&2
-  exit 1
-fi
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$work/empty" "$work/runtime" && chmod 700 "$work/runtime"
+# shellcheck source=bench/bare_display.sh
+. bench/bare_display.sh
+start_bare_display
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
