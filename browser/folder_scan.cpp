@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "browser/name_order.h"
+#include "platform/ascii_text.h"
 #include "platform/system_path.h"
 
 namespace browser {
@@ -24,10 +25,7 @@ namespace {
 char16_t Code(QChar c) { return c.unicode(); }
 char16_t Code(char c) { return static_cast<unsigned char>(c); }
 char16_t FoldedChar(QChar c) { return c.toCaseFolded().unicode(); }
-char16_t FoldedByte(char c) {
-  const char16_t byte = Code(c);
-  return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
-}
+char16_t FoldedByte(char c) { return platform::AsciiLower(c); }
 
 // Iterative wildcard match, one backtrack point per "*"; the pattern comes
 // case-folded, the name's characters are folded as they are compared.
@@ -70,9 +68,7 @@ class Patterns {
   }
 
   bool Match(std::string_view name) const {
-    const bool ascii = std::all_of(name.begin(), name.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii && allAscii_) {
+    if (allAscii_ && platform::IsAscii(name)) {
       for (const std::string& pattern : bytes_) {
         if (MatchFolded(name, pattern, FoldedByte)) return true;
       }

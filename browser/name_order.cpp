@@ -6,26 +6,18 @@
 #include <numeric>
 #include <string_view>
 
+#include "platform/ascii_text.h"
 #include "platform/system_path.h"
 
 namespace browser {
 
 namespace {
 
+using platform::AsciiLower;
+using platform::IsAscii;
 using platform::TextSpan;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Letter case of plain ASCII is folded as names are compared, so that the
-// usual name needs no key of its own.
-unsigned char Folded(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
-}
-
-bool IsAscii(std::string_view name) {
-  return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // The key of a name that is not plain ASCII: its text with letter case
 // folded, in bytes again: UTF-8, whose byte order is the order of its
@@ -99,7 +91,9 @@ int CompareNatural(std::string_view a, std::string_view b) {
       if (order != 0) return order;
       continue;
     }
-    const unsigned char x = Folded(a[i]), y = Folded(b[j]);
+    // Letter case of plain ASCII is folded as names are compared, so that
+    // the usual name needs no key of its own.
+    const unsigned char x = AsciiLower(a[i]), y = AsciiLower(b[j]);
     if (x != y) return x < y ? -1 : 1;
     ++i;
     ++j;
