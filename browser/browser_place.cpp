@@ -1,9 +1,5 @@
 #include "browser/browser_place.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -53,30 +49,6 @@ std::string_view NextLine(std::string_view& text) {
   }
   text.remove_prefix(end);
   return line;
-}
-
-std::optional<std::string> ReadSmallFile(const std::string& path) {
-  // O_NONBLOCK: a FIFO put in the file's place must not hold the window up.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st;
-  std::optional<std::string> bytes;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    std::string buffer(std::min<size_t>(static_cast<size_t>(st.st_size), kMostBytesRead), '\0');
-    size_t got = 0;
-    bool failed = false;
-    while (got < buffer.size()) {
-      const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) failed = true;
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-    }
-    buffer.resize(got);
-    if (!failed) bytes = std::move(buffer);
-  }
-  ::close(fd);
-  return bytes;
 }
 
 }  // namespace
@@ -179,7 +151,7 @@ std::string BrowserPlacePath(const std::string& settingsFolder) {
 }
 
 void LoadBrowserPlaceFile(const std::string& path, const PlaceSetter& set) {
-  const std::optional<std::string> text = ReadSmallFile(path);
+  const std::optional<std::string> text = record::ReadUpTo(path, kMostBytesRead);
   if (text) ApplyBrowserPlace(*text, set);
 }
 

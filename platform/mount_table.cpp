@@ -1,18 +1,19 @@
 #include "platform/mount_table.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 
 #include "platform/system_path.h"
+#include "record/whole_file.h"
 
 namespace platform {
 
 namespace {
+
+// Far beyond the table of any machine (a line is some 100 bytes): what is
+// past it is not read.
+constexpr size_t kMostMountTableBytes = 64 * 1024 * 1024;
 
 std::function<std::string()>& MountTableSource() {
   static std::function<std::string()> source;
@@ -139,20 +140,7 @@ std::string ReadMountTable() {
   if (MountTableSource()) return MountTableSource()();
   // Read with the system's calls: a file stream brings in the C++ stream
   // and locale machinery, 0.3 MiB of pages, for this one read at start.
-  std::string table;
-  const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return table;
-  char block[8192];
-  for (;;) {
-    const ssize_t got = ::read(fd, block, sizeof block);
-    if (got > 0) {
-      table.append(block, static_cast<size_t>(got));
-    } else if (got == 0 || errno != EINTR) {
-      break;
-    }
-  }
-  ::close(fd);
-  return table;
+  return record::ReadUpTo("/proc/self/mountinfo", kMostMountTableBytes).value_or(std::string());
 }
 
 void SetMountTableSource(std::function<std::string()> source) {

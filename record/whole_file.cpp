@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -38,6 +39,22 @@ class Fd {
  private:
   int fd_;
 };
+
+// Appends what the descriptor reads until its end or until bytes holds
+// most; false, with errno set, when a read fails.
+bool ReadOn(int fd, std::string& bytes, size_t most) {
+  char block[8192];
+  while (bytes.size() < most) {
+    const ssize_t n = ::read(fd, block, std::min(sizeof block, most - bytes.size()));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    bytes.append(block, static_cast<size_t>(n));
+  }
+  return true;
+}
 
 ExactRead CannotOpen(std::string reason) {
   return {ExactRead::Outcome::CannotOpen, {}, std::move(reason)};
@@ -104,20 +121,20 @@ ExactRead ReadExactLength(const std::string& path, size_t length) {
   }
 
   // One byte more than expected shows a file that grew since the look.
-  std::string bytes(length + 1, '\0');
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return CannotOpen(SystemReason(errno));
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  if (got != length) return WrongLength();
-  bytes.resize(length);
+  std::string bytes;
+  if (!ReadOn(fd.get(), bytes, length + 1)) return CannotOpen(SystemReason(errno));
+  if (bytes.size() != length) return WrongLength();
   return {ExactRead::Outcome::Read, std::move(bytes), {}};
+}
+
+std::optional<std::string> ReadUpTo(const std::string& path, size_t most) {
+  const Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  std::string bytes;
+  if (!ReadOn(fd.get(), bytes, most)) return std::nullopt;
+  return bytes;
 }
 
 WriteResult ReplaceFile(const std::string& path, std::string_view bytes) {

@@ -4,6 +4,7 @@
 // truncates or waits on anything; a write replaces the target in one rename.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ struct ExactRead {
 // opened at all is CannotOpen; a regular file of another length, also one
 // that changes length while it is read, is WrongLength.
 ExactRead ReadExactLength(const std::string& path, size_t length);
+
+// Reads a regular file from its start to its end, or to its first most
+// bytes where it is longer; files the system sizes as empty (those of
+// /proc) are read to their end all the same. Nothing when it is not a
+// regular file, cannot be opened or a read fails; a FIFO put in its place
+// is never waited on.
+std::optional<std::string> ReadUpTo(const std::string& path, size_t most);
 
 struct WriteResult {
   bool ok;
