@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handler_gate.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 
@@ -22,13 +23,7 @@ void FormWindow::FrameChanged(const QMargins& frame) { form_->OnFrameChanged(fra
 void FormWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
-  const Qt::WindowStates states = windowState();
-  WindowState state = WindowState::Normal;
-  if (states & Qt::WindowMinimized) {
-    state = WindowState::Minimized;
-  } else if (states & Qt::WindowMaximized) {
-    state = WindowState::Maximized;
-  }
+  const WindowState state = detail::QtStateOf(*this);
   form_->OnStateChangedByUser(state);
   if (state == WindowState::Normal) form_->OnRestored();
 }
