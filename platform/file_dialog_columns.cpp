@@ -62,9 +62,8 @@ int Needed(const QTreeView& tree, int column) {
 void WidenToContents(QTreeView& tree) {
   QHeaderView* header = tree.header();
   for (int column : {kSize, kType, kDate}) {
-    if (header->sectionSize(column) < Needed(tree, column)) {
-      header->resizeSection(column, Needed(tree, column));
-    }
+    const int needed = Needed(tree, column);
+    if (header->sectionSize(column) < needed) header->resizeSection(column, needed);
   }
 }
 
